@@ -3,6 +3,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 architectures=(x86 x64)
+declare -A triples=([x86]=i686-w64-mingw32 [x64]=x86_64-w64-mingw32)
 
 say() { printf '==> %s\n' "$*" >&2; }
 

@@ -58,6 +58,8 @@ make_prefix() {
     say "Making the Wine prefix ${WINEPREFIX#"$root/"}"
     { "$WINELOADER" wineboot --init && "$WINELOADER" regedit /S "$settings"; } &>>"$wine_log" ||
         fail "Wine cannot make its prefix; see $wine_log, remove $WINEPREFIX and try again"
+    # Debian's Wine does not find its own Tahoma, the font of its dialogs.
+    ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,marlett,symbol,wingding}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     # Colours and fonts are read when Wine starts.
     stop_wineserver
     cp "$settings" "$WINEPREFIX/prefix.reg"
