@@ -1,0 +1,54 @@
+// Fills, lines and frames in OLE colours. Each leaves the device context as it found it.
+#pragma once
+
+#include <string_view>
+
+#include "platform/TextFlags.h"
+#include "runtime/Color.h"
+#include "runtime/Geometry.h"
+
+namespace veyra {
+
+// Black for kNoColor and for anything else that names no colour.
+COLORREF TranslateColor(OleColor color);
+
+// Where the logical point (0, 0) lies on the device.
+Point GetWindowOrgOffset(HDC dc);
+
+// These draw nothing for kNoColor.
+void FillRectColor(HDC dc, const Rect& rect, OleColor color);
+// Every second pixel, starting with the top-left one.
+void FillRectDithered(HDC dc, const Rect& rect, OleColor color);
+// Without the end point.
+void DrawLine(HDC dc, Point from, Point to, OleColor color);
+// Downwards or else to the right, end point included. The dots are the pixels whose x + y is odd, so lines join up.
+void DrawDottedLine(HDC dc, Point from, Point to, OleColor color);
+
+// Fills the inside with the brush of the device context, which is hollow while the control paints.
+void DrawRectangle(HDC dc, const Rect& rect, OleColor color);
+void DrawEdgeRect(HDC dc, const Rect& rect, UINT edge, UINT flags = BF_RECT);
+// The right and bottom edges are inclusive here.
+void DrawBitmap(HDC dc, const Rect& rect, HBITMAP bitmap);
+
+// The four lines of a frame two pixels thick; kNoColor leaves one out.
+struct FrameColors {
+    OleColor outerTopLeft = kNoColor;
+    OleColor innerTopLeft = kNoColor;
+    OleColor innerBottomRight = kNoColor;
+    OleColor outerBottomRight = kNoColor;
+};
+inline constexpr FrameColors kEtchedFrame{kButtonShadow, kButtonHighlight, kButtonShadow, kButtonHighlight};
+inline constexpr FrameColors kRaisedFrame{kButtonHighlight, kButtonLight, kButtonShadow, kDarkShadow};
+inline constexpr int kAllSides = edLeft | edRight | edTop | edBottom;
+
+// The text for which the top of a frame leaves room.
+struct FrameGap {
+    std::wstring_view caption;
+    int alignment = alLeftJustify;
+    TextFlags flags = 0;
+};
+
+// The sides are a set of EdgeConstants. The caption itself is not drawn.
+void DrawGroupFrame(HDC dc, const Rect& rect, const FrameColors& colors, int sides, const FrameGap& gap = {});
+
+}  // namespace veyra
