@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "runtime/Error.h"
+#include "runtime/Strings.h"
 #include "runtime/TypeLibrary.h"
 #include "runtime/Variant.h"
 
@@ -139,8 +140,16 @@ HRESULT detail::GetTypeInfo(REFIID type, UINT index, ITypeInfo** result) {
 }
 
 HRESULT detail::GetIDsOfNames(REFIID type, LPOLESTR* names, UINT count, DISPID* ids) {
-    if (!names || !ids || count == 0) return E_INVALIDARG;
-    return ComCall([&] { return TypeLibrary::Own().Interface(type).description->GetIDsOfNames(names, count, ids); });
+    if (count == 0 || !names || !*names || !ids) return E_INVALIDARG;
+    return ComCall([&] {
+        // A script asks before every call, and the library's own search is linear.
+        const DualInterface& dual = TypeLibrary::Own().Interface(type);
+        const auto found = dual.idsByUpperCaseName.find(UpperCase(*names));
+        if (count > 1 || found == dual.idsByUpperCaseName.end())
+            return dual.description->GetIDsOfNames(names, count, ids);
+        *ids = found->second;
+        return S_OK;
+    });
 }
 
 HRESULT detail::Invoke(REFIID type, IDispatch* object, DISPID member, WORD flags, DISPPARAMS* arguments,

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "runtime/Error.h"
+#include "runtime/Handles.h"
 #include "runtime/Module.h"
+#include "runtime/Strings.h"
 
 namespace veyra {
 namespace {
@@ -31,11 +33,13 @@ void Note(ITypeInfo& owner, const FUNCDESC& function, MemberFacts& member) {
 }
 
 DualInterface Describe(const ComPtr<ITypeInfo>& type, const TYPEATTR& attributes) {
-    DualInterface dual{attributes.guid, type, {}};
+    DualInterface dual{attributes.guid, type, {}, {}};
     for (UINT index = 0; index < attributes.cFuncs; ++index) {
         const FunctionDescription function = FunctionOf(type, index);
         // The restricted ones are those of IUnknown and IDispatch.
-        if (!(function->wFuncFlags & FUNCFLAG_FRESTRICTED)) Note(*type.Get(), *function, dual.members[function->memid]);
+        if (function->wFuncFlags & FUNCFLAG_FRESTRICTED) continue;
+        Note(*type.Get(), *function, dual.members[function->memid]);
+        dual.idsByUpperCaseName[UpperCase(NameOf(type, function->memid))] = function->memid;
     }
     return dual;
 }
@@ -52,6 +56,12 @@ FunctionDescription FunctionOf(const ComPtr<ITypeInfo>& type, UINT index) {
     FUNCDESC* function = nullptr;
     Check(type->GetFuncDesc(index, &function));
     return {function, [type](FUNCDESC* done) { type->ReleaseFuncDesc(done); }};
+}
+
+std::wstring NameOf(const ComPtr<ITypeInfo>& type, MEMBERID member) {
+    BSTR name = nullptr;
+    Check(type->GetDocumentation(member, &name, nullptr, nullptr, nullptr));
+    return std::wstring(View(Bstr(name)));
 }
 
 TypeLibrary::TypeLibrary() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,9 @@ using TypeAttributes = std::shared_ptr<const TYPEATTR>;
 using FunctionDescription = std::shared_ptr<const FUNCDESC>;
 TypeAttributes AttributesOf(const ComPtr<ITypeInfo>& type);
 FunctionDescription FunctionOf(const ComPtr<ITypeInfo>& type, UINT index);
+
+// The name of a member, or of the type itself.
+std::wstring NameOf(const ComPtr<ITypeInfo>& type, MEMBERID member = MEMBERID_NIL);
 
 // A method, or all the accessors of a property.
 struct MemberFacts {
@@ -28,6 +32,7 @@ struct DualInterface {
     IID id;
     ComPtr<ITypeInfo> description;
     std::unordered_map<DISPID, MemberFacts> members;
+    std::unordered_map<std::wstring, DISPID> idsByUpperCaseName;
 };
 
 // Read from the module's resources, so it needs no registration. It never changes, and so serves every thread.
