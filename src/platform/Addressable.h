@@ -2,6 +2,8 @@
 // an address counts only when it is found among the living.
 #pragma once
 
+#include <optional>
+
 #include "runtime/Handles.h"
 
 namespace veyra {
@@ -10,8 +12,8 @@ class Addressable : Pinned {
 public:
     enum class Kind { Control, Item };
 
-    // 0 unless an object of that kind lives at that address on this thread.
-    static LRESULT Ask(Kind kind, LPARAM address, WPARAM question);
+    // No answer unless an object of that kind lives at that address on this thread.
+    static std::optional<LRESULT> Ask(Kind kind, LPARAM address, WPARAM question);
 
 protected:
     // The address is that of the object's default interface. Joining and leaving take constant time.

@@ -39,6 +39,8 @@ public:
     Held<T> Lock() const { return IsAlive() ? Held<T>(*m_Anchor->target, *m_Anchor->keeper) : Held<T>(); }
     bool IsAlive() const { return m_Anchor && m_Anchor->target; }
     bool Names(const T* target) const { return IsAlive() && m_Anchor->target == target; }
+    // Links to one target stay equal after it has gone.
+    bool operator==(const Weak&) const = default;
 
 private:
     friend class WeakSource<T>;
