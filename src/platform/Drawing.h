@@ -1,11 +1,13 @@
 // Fills, lines and frames in OLE colours. Each leaves the device context as it found it.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/TextFlags.h"
 #include "runtime/Color.h"
 #include "runtime/Geometry.h"
+#include "runtime/Handles.h"
 
 namespace veyra {
 
@@ -14,6 +16,22 @@ COLORREF TranslateColor(OleColor color);
 
 // Where the logical point (0, 0) lies on the device.
 Point GetWindowOrgOffset(HDC dc);
+
+// What the clip box leaves of a rectangle: the bound for anything drawn piece by piece.
+Rect VisiblePart(HDC dc, const Rect& rect);
+
+// A pen one pixel wide, selected for a scope.
+class Stroke {
+public:
+    Stroke(HDC dc, OleColor color);
+    // Joins the points, leaving out the last pixel.
+    void Draw(std::initializer_list<POINT> points) const;
+
+private:
+    HDC m_DC;
+    Pen m_Pen;
+    Selection m_Selected;
+};
 
 // These draw nothing for kNoColor.
 void FillRectColor(HDC dc, const Rect& rect, OleColor color);
@@ -27,6 +45,9 @@ void DrawDottedLine(HDC dc, Point from, Point to, OleColor color);
 // Fills the inside with the brush of the device context, which is hollow while the control paints.
 void DrawRectangle(HDC dc, const Rect& rect, OleColor color);
 void DrawEdgeRect(HDC dc, const Rect& rect, UINT edge, UINT flags = BF_RECT);
+void DrawFocusFrame(HDC dc, const Rect& rect);
+// DrawFrameControl, with its DFC_ type and DFCS_ state.
+void DrawControlFrame(HDC dc, const Rect& rect, UINT type, UINT state);
 // The right and bottom edges are inclusive here.
 void DrawBitmap(HDC dc, const Rect& rect, HBITMAP bitmap);
 
@@ -39,7 +60,6 @@ struct FrameColors {
 };
 inline constexpr FrameColors kEtchedFrame{kButtonShadow, kButtonHighlight, kButtonShadow, kButtonHighlight};
 inline constexpr FrameColors kRaisedFrame{kButtonHighlight, kButtonLight, kButtonShadow, kDarkShadow};
-inline constexpr int kAllSides = edLeft | edRight | edTop | edBottom;
 
 // The text for which the top of a frame leaves room.
 struct FrameGap {

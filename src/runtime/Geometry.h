@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "runtime/Numbers.h"
 #include "runtime/Win32.h"
 
 namespace veyra {
@@ -87,6 +88,11 @@ struct Rect {
     constexpr Rect DropRight(int width) const { return {left, top, right - width, bottom}; }
     constexpr Rect DropTop(int height) const { return {left, top + height, right, bottom}; }
     constexpr Rect DropBottom(int height) const { return {left, top, right, bottom - height}; }
+
+    // A box of that size in the middle; an odd pixel is left over at the right and at the bottom.
+    constexpr Rect CenterBox(Size size) const {
+        return At({left + FloorHalf(Width() - size.width), top + FloorHalf(Height() - size.height)}, size);
+    }
 
     constexpr Rect Intersect(const Rect& other) const {
         const Rect common{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
