@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/MenuEntry.h"
@@ -54,16 +55,16 @@ private:
     };
 
     bool Append(HMENU menu, UINT flags, UINT_PTR id, ULONG_PTR data = 0);
-    bool Owns(HMENU menu) const;
     bool IsTracked() const;
     Held<MenuEntry> Identify(UINT idInMenu, ULONG_PTR data) const;
+    void DrawEntry(MenuEntry& entry, HDC dc, const Rect& cell, bool selected) const;
     void DrawExpandEntry(HDC dc, const Rect& cell, bool selected) const;
     LRESULT MenuCharToItem(HMENU menu, wchar_t key) const;
 
     const Roles& m_Roles;
     SlotTimers& m_Timers;
     std::vector<Registration> m_Items;
-    std::vector<HMENU> m_Menus;
+    std::set<HMENU> m_Menus;
     bool m_JustClosed = false;
     wchar_t m_CharCode = 0;
 };

@@ -25,6 +25,8 @@ public:
     void NoteHitTest(const Weak<AttachedControl>& control, Point point) {
         if (std::exchange(m_LastHit, point) != point) m_Hot = control;
     }
+    // True when the keyboard focus has moved since the last time.
+    bool NoteFocusWindow(HWND window) { return std::exchange(m_LastFocusWindow, window) != window; }
 
 protected:
     void ClearRoles() { m_MenuOwner = m_Focus = m_Hot = m_DropDown = {}; }
@@ -35,6 +37,7 @@ private:
     Weak<AttachedControl> m_MenuOwner;
     Weak<AttachedControl> m_DropDown;
     Point m_LastHit;
+    HWND m_LastFocusWindow = nullptr;
 };
 
 }  // namespace veyra

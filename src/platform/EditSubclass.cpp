@@ -1,0 +1,68 @@
+#include "platform/EditSubclass.h"
+
+#include "runtime/Error.h"
+#include "runtime/Keys.h"
+
+namespace veyra {
+namespace {
+
+// True keeps the message from the edit. A handler may replace the character in it.
+bool Intercept(AttachedControl& control, WindowMessage& message) {
+    auto code = static_cast<short>(message.wParam);
+    switch (message.id) {
+        case WM_CONTEXTMENU: return control.EditContextMenu(message.window);
+        case WM_KEYDOWN: control.EditKeyDown(code, ShiftState()); return code == 0;
+        case WM_KEYUP: control.EditKeyUp(code, ShiftState()); return code == 0;
+        case WM_CHAR:
+            control.EditKeyPress(code);
+            message.wParam = static_cast<wchar_t>(code);
+            return code == 0;
+        case WM_LBUTTONUP: control.EditClicked(); return false;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+class EditSubclass::EditWindowProc final : public WindowProcedure {
+public:
+    explicit EditWindowProc(Weak<AttachedControl> owner) : m_Owner(std::move(owner)) {}
+
+    bool IsImeComposing() const { return m_ImeComposing; }
+
+    LRESULT Handle(const WindowMessage& original, const PreviousProcedure& previous) override {
+        WindowMessage message = original;
+        if (message.id == WM_IME_STARTCOMPOSITION) m_ImeComposing = true;
+        if (message.id == WM_IME_ENDCOMPOSITION) m_ImeComposing = false;
+
+        bool intercepted = false;
+        TellOwner([&](AttachedControl& owner) { intercepted = Intercept(owner, message); });
+        if (intercepted) return 0;
+
+        const LRESULT result = previous(message);
+        if (message.id == WM_KILLFOCUS) {
+            const auto next = reinterpret_cast<HWND>(message.wParam);
+            TellOwner([&](AttachedControl& owner) { owner.EditLostFocus(message.window, next); });
+        }
+        return result;
+    }
+
+private:
+    template <class News>
+    void TellOwner(News news) const {
+        if (const auto owner = m_Owner.Lock()) Guarded([&] { news(*owner); });
+    }
+
+    Weak<AttachedControl> m_Owner;
+    bool m_ImeComposing = false;
+};
+
+EditSubclass::EditSubclass(HWND edit, Weak<AttachedControl> owner)
+    : m_Procedure(std::make_shared<EditWindowProc>(std::move(owner))),
+      m_Subclass(edit, m_Procedure, "T" + DecimalText(edit)) {}
+
+bool EditSubclass::IsImeComposing() const {
+    return m_Procedure->IsImeComposing();
+}
+
+}  // namespace veyra
