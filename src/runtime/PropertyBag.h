@@ -41,6 +41,9 @@ private:
     };
     using Values = std::unordered_map<std::wstring, Variant, NameHash, std::equal_to<>>;
 
+    // False when the name was there already.
+    bool Store(std::wstring name, Variant value);
+
     Values m_Values;
     std::vector<const Values::value_type*> m_Order;  // As written, so that equal bags give equal bytes.
 };

@@ -1,0 +1,83 @@
+#include "runtime/PropertyBag.h"
+
+#include "runtime/ValueCoding.h"
+
+namespace veyra {
+namespace {
+
+constexpr std::uint32_t kSignature = 0x4275784F;  // "OxuB"
+constexpr std::uint16_t kVersion = 1;
+// A name has a length where this stands, and no name is that long.
+constexpr std::uint32_t kEndMark = UINT32_MAX;
+
+std::optional<double> NumberIn(const Variant& value) {
+    switch (value.vt) {
+        case VT_I2: return value.iVal;
+        case VT_I4: return value.lVal;
+        case VT_R4: return value.fltVal;
+        case VT_R8: return value.dblVal;
+        default: return std::nullopt;
+    }
+}
+
+// Stricter than a script's comparison, in which Empty, "", 0 and False pass for one another.
+bool StandsFor(const Variant& defaultValue, const Variant& value) {
+    if (const auto number = NumberIn(value)) return number == NumberIn(defaultValue);
+    if (value.vt != defaultValue.vt) return false;
+    return value.vt == VT_BOOL ? value.boolVal == defaultValue.boolVal : value == defaultValue;
+}
+
+}  // namespace
+
+std::optional<PropertyBag> PropertyBag::FromContents(std::span<const std::uint8_t> contents) {
+    PropertyBag bag;
+    const bool wellFormed = Guarded([&] {
+        ByteReader reader(contents);
+        ByteReader::Require(reader.Get<std::uint32_t>() == kSignature && reader.Get<std::uint16_t>() == kVersion);
+        for (std::uint32_t length = reader.GetCount(); length != kEndMark; length = reader.GetCount()) {
+            auto name = reader.GetSequence<std::wstring>(length);
+            ByteReader::Require(bag.Store(std::move(name), ReadValue(reader)));
+        }
+        ByteReader::Require(reader.AtEnd());
+    });
+    return wellFormed ? std::optional(std::move(bag)) : std::nullopt;
+}
+
+Bytes PropertyBag::Contents() const {
+    ByteWriter writer;
+    writer.Put<std::uint32_t>(kSignature);
+    writer.Put<std::uint16_t>(kVersion);
+    for (const auto* entry : m_Order) {
+        const std::size_t start = writer.Size();
+        writer.PutText(entry->first);
+        if (!WriteValue(writer, entry->second)) writer.CutBackTo(start);
+    }
+    writer.PutCount(kEndMark);
+    return writer.Finish();
+}
+
+bool PropertyBag::Store(std::wstring name, Variant value) {
+    const auto [entry, isNew] = m_Values.insert_or_assign(std::move(name), std::move(value));
+    if (isNew) m_Order.push_back(&*entry);
+    return isNew;
+}
+
+void PropertyBag::WriteProperty(std::wstring_view name, Variant value) {
+    Store(std::wstring(name), std::move(value));
+}
+
+void PropertyBag::WriteProperty(std::wstring_view name, const Variant& value, const Variant& defaultValue) {
+    if (!StandsFor(defaultValue, value)) WriteProperty(name, value);
+}
+
+Variant PropertyBag::ReadProperty(std::wstring_view name, const Variant& defaultValue) const {
+    const Variant* value = Find(name);
+    return value ? *value : defaultValue;
+}
+
+const Variant* PropertyBag::Find(std::wstring_view name) const {
+    const auto entry = m_Values.find(name);
+    return entry == m_Values.end() ? nullptr : &entry->second;
+}
+
+}  // namespace veyra
