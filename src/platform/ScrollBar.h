@@ -85,7 +85,7 @@ private:
 
     ScrollPart HitTestPart(Point point) const;
     bool TrackMouse(Point point);
-    bool TrackDrag(Point point);
+    bool TrackDrag(Drag drag, Point point);
     void TrackPress(Point point);
     bool TrackHover(Point point);
     void RepeatPress();
