@@ -54,4 +54,11 @@ HRESULT ComGet(Result* result, const Value& value) noexcept {
     return ComResult(result, [&]() -> const Value& { return value; });
 }
 
+// The answer of a method that has nothing to hand out.
+template <class Result>
+HRESULT NotImplemented(Result* result) {
+    if (result) *result = Result{};
+    return E_NOTIMPL;
+}
+
 }  // namespace veyra

@@ -40,6 +40,7 @@ struct Close {
     void operator()(HMENU menu) const { DestroyMenu(menu); }
     void operator()(HWND window) const { DestroyWindow(window); }
     void operator()(HHOOK hook) const { UnhookWindowsHookEx(hook); }
+    void operator()(HACCEL table) const { DestroyAcceleratorTable(table); }
     void operator()(HKEY key) const { RegCloseKey(key); }
     void operator()(HIMAGELIST list) const { ImageList_Destroy(list); }
     void operator()(BSTR text) const { SysFreeString(text); }
@@ -55,6 +56,7 @@ using Icon = Owned<HICON, Close>;
 using Menu = Owned<HMENU, Close>;
 using Window = Owned<HWND, Close>;
 using Hook = Owned<HHOOK, Close>;
+using Accelerators = Owned<HACCEL, Close>;
 using RegistryKey = Owned<HKEY, Close>;
 using ImageList = Owned<HIMAGELIST, Close>;
 using Bstr = Owned<BSTR, Close>;

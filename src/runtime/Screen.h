@@ -1,12 +1,23 @@
-// The screen's measures, and the mouse pointer that a thread shows over all its windows.
+// The screen's measures and font, and the mouse pointer that a thread shows over all its windows.
 #pragma once
 
-#include "runtime/Win32.h"
+#include "runtime/Geometry.h"
 
 namespace veyra {
 
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kHimetricPerInch = 2540;
+
+Size PixelsPerInch();
 float TwipsPerPixelX();
 float TwipsPerPixelY();
+
+// Whole pixels come back from HIMETRIC as they went. The sign of an extent only tells its direction, and is dropped.
+SIZEL ToHimetric(Size pixels);
+Size FromHimetric(SIZEL extent);
+
+// A new object for the font of the system's dialogs.
+ComPtr<IFont> CreateGuiFont();
 
 // In pixels: the whole primary screen, not its work area.
 int ScreenHeight();
