@@ -14,9 +14,13 @@ ClientSite::ClientSite(Weak<Container> container, IUnknown* control, const Rect&
 
 void ClientSite::Embed(IPropertyBag* saved) {
     const auto object = Control<IOleObject>();
-    const auto state = Control<IPersistPropertyBag>();
-    Check(object && state ? object->SetClientSite(this) : E_NOINTERFACE);
-    Check(saved ? state->Load(saved, nullptr) : state->InitNew());
+    Check(object ? object->SetClientSite(this) : E_NOINTERFACE);
+    if (const auto state = Control<IPersistPropertyBag>()) {
+        Check(saved ? state->Load(saved, nullptr) : state->InitNew());
+    } else {
+        const auto stream = Control<IPersistStreamInit>();
+        Check(stream && !saved ? stream->InitNew() : E_NOINTERFACE);
+    }
     TellSize();
     DoVerb(OLEIVERB_INPLACEACTIVATE);
 }
