@@ -20,7 +20,7 @@ public:
         bool vertical = false;
         int orientation = 0;
         int textHeight = 0;
-        Size imageSize;
+        Size imageSize = {};
 
         bool operator==(const Conditions&) const = default;
     };
@@ -54,15 +54,14 @@ private:
         bool operator==(const Entry&) const = default;
     };
 
-    std::optional<Entry> Measure(int position, const Entry& previous) const;
+    std::optional<Entry> Measure(int position, Entry previous) const;
     void ResolveDoubts();
     template <class Condition>
-    void ExtendUntil(Condition reached);
-    template <class Condition>
-    std::optional<int> FirstWhere(Condition holds);
-    const Entry& Last();
+    std::size_t CountUntil(Condition holds);
     std::size_t CountBefore(int position) const;
-    const Entry& SumOfFirst(std::size_t count) const;
+    Entry SumOfFirst(std::size_t count) const;
+    Entry Total();
+    std::optional<int> PositionAfter(std::size_t count) const;
 
     const KeyedCollection<VeyraItem>& m_Items;
     Conditions m_Conditions;

@@ -20,8 +20,8 @@ bool HandleDropDownKey(VeyraItem& item, std::wstring_view keyText);
 // Left and Right step through the values of a list.
 bool HandleListKey(VeyraItem& item, int key);
 
-// Puts the keyboard focus where a selected item of this kind wants it.
-void FocusValue(VeyraItem& item);
+// Makes a root item the selected one, in view, and puts the keyboard focus where the item's kind wants it.
+void SelectItem(VeyraItem& item);
 
 // The position of the first sub-item with exactly this caption, or 0.
 int FindSubItemByCaption(VeyraItem& item, std::wstring_view caption);

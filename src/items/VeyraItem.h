@@ -277,6 +277,7 @@ private:
 
     void Report(int error) const;
     void RaiseChange(std::wstring_view propertyName);
+    void OutlineChanged() const;
     void ShapeChanged();
     void TextChanged();
     void TextMetricsChanged();
@@ -285,8 +286,8 @@ private:
     void ApplyTypeDefaults();
     void ReplaceValue(std::wstring value);
     void RegisterHostedControl();
-    void UnregisterHostedControl(const std::wstring& name);
-    void StoreIndent(int indent);
+    void UnregisterHostedControl(std::wstring_view name);
+    void ShowHostedControl(bool show);
     template <class Field>
     void StoreTallied(Field& field, Field value);
 

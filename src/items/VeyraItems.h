@@ -76,7 +76,6 @@ private:
     void SortRange(int first, int last);
     void Rearranged(int first, int last);
     void Tally(const VeyraItem& item, int sign);
-    void Report(int error) const;
     void Repaint() const;
 
     Weak<ItemOwner> m_Owner;
