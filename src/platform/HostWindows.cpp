@@ -23,8 +23,11 @@ void HostWindows::Add(HWND window, const Weak<AttachedControl>& control) {
     const auto added = control.Lock();
     if (!added) return;
 
-    if (!m_WhileAttached) m_WhileAttached.emplace();
-    m_WhileAttached->hook.Install();
+    if (m_Hosts.empty()) {
+        m_Hook.emplace();
+        m_PublishedTotal.emplace("G");
+    }
+    m_Hook->Install();
 
     auto host = std::ranges::find(m_Hosts, window, &Host::window);
     if (host == m_Hosts.end()) host = m_Hosts.emplace(host, window);
@@ -45,7 +48,8 @@ void HostWindows::Remove(HWND window, const Weak<AttachedControl>& control) {
     }
 
     if (m_Hosts.empty()) {
-        m_WhileAttached.reset();
+        m_Hook.reset();
+        m_PublishedTotal.reset();
     } else {
         PublishTotal();
     }
@@ -95,7 +99,7 @@ bool HostWindows::IsOn(HWND window, const Weak<AttachedControl>& control) const 
 void HostWindows::PublishTotal() {
     size_t total = 0;
     for (const Host& host : m_Hosts) total += host.controls.size();
-    m_WhileAttached->publishedCount.SetCount(total);
+    m_PublishedTotal->SetCount(total);
 }
 
 }  // namespace veyra

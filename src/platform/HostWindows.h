@@ -71,18 +71,14 @@ private:
         std::list<PublishedProperty> publishedControls;
     };
 
-    struct WhileAttached {
-        KeyboardHook hook;
-        PublishedProperty publishedCount{"G"};
-    };
-
     const Host* Find(HWND window) const;
     std::vector<Weak<AttachedControl>> ControlsOn(HWND window, Order order) const;
     bool IsOn(HWND window, const Weak<AttachedControl>& control) const;
     void PublishTotal();
 
     std::list<Host> m_Hosts;
-    std::optional<WhileAttached> m_WhileAttached;
+    std::optional<KeyboardHook> m_Hook;
+    std::optional<PublishedProperty> m_PublishedTotal;
 };
 
 }  // namespace veyra
