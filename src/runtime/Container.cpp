@@ -51,7 +51,8 @@ LRESULT Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) m_LastInvalidated = {};
     // The pointer is set before each mouse message, so a control that takes the message has been asked already.
     if (message == WM_SETCURSOR && reinterpret_cast<HWND>(wParam) == Handle()) {
-        POINT point = MousePointOf(static_cast<LPARAM>(GetMessagePos()));
+        POINT point{};
+        GetCursorPos(&point);
         ScreenToClient(Handle(), &point);
         HitTest(Point::From(point));
     } else if (IsClientMouseMessage(message)) {
