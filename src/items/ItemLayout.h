@@ -91,7 +91,9 @@ public:
     void SetTextRect(const Rect& rect) { m_TextRect = rect; }
 
 private:
+    void SizeChanged();
     void ArrangeItemRects();
+    ItemPart PartAt(Point point) const;
 
     VeyraItem& m_Item;
 
