@@ -92,7 +92,8 @@ std::optional<std::wstring> Shorten(HDC dc, std::wstring_view text, const Rect& 
     const int emboss = (flags & tfEmbossed) ? 1 : 0;
     std::optional<std::wstring> shortened;
     if (TakesEllipsis(flags)) shortened = WithEllipsis(dc, text, area.DropRight(emboss));
-    // DrawText keeps one character and the dots even when they are too wide.
+    // Where not even a character and the dots fit, Windows keeps both and Wine only the dots.
+    if (shortened == kEllipsis) shortened->insert(0, text.substr(text.starts_with(L'&') ? 1 : 0, 1));
     if (shortened && shortened->size() == 1 + kEllipsis.size() && shortened->ends_with(kEllipsis)) {
         shortened = LongestPrefix(dc, *shortened, rect);
     }

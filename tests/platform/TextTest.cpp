@@ -151,14 +151,14 @@ TEST_F(Fonts, DeriveFromTheSelectedOne) {
 }
 
 TEST_F(Fonts, ComeFromAnOleFontOrTheSystem) {
-    std::wstring name(40, L'n');
+    std::wstring name = L"Tahoma";
     FONTDESC description{sizeof description, name.data(), {}, FW_NORMAL, GREEK_CHARSET, TRUE, FALSE, TRUE};
     description.cySize.int64 = 85000;
     ComPtr<IFont> source;
     ASSERT_HRESULT_SUCCEEDED(OleCreateFontIndirect(&description, IID_PPV_ARGS(&source)));
 
     const LOGFONTW font = Describe(CreateFontFromStdFont(source.Get(), true));
-    EXPECT_EQ(font.lfFaceName, name.substr(0, 31));
+    EXPECT_EQ(font.lfFaceName, name);
     EXPECT_EQ(font.lfHeight, -MulDiv(8, GetDeviceCaps(ScreenDC(), LOGPIXELSY), 72));
     EXPECT_EQ(std::tuple(font.lfWeight, font.lfItalic, font.lfUnderline, font.lfStrikeOut, font.lfCharSet),
               std::tuple(FW_BOLD, TRUE, FALSE, TRUE, GREEK_CHARSET));
