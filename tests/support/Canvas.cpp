@@ -2,20 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/Drawing.h"
-
 namespace veyra {
 namespace {
-
-COLORREF Rgb(OleColor color) {
-    return TranslateColor(color) & kWhite;
-}
 
 char Symbol(COLORREF pixel) {
     static constexpr std::pair<OleColor, char> kSymbols[]{
         {Canvas::kPaper, '.'}, {kBlack, '#'}, {kWhite, 'w'}, {kButtonFace, 'f'}, {kButtonShadow, 's'}};
     for (const auto& [color, symbol] : kSymbols) {
-        if (Rgb(color) == pixel) return symbol;
+        if (RgbOf(color) == pixel) return symbol;
     }
     return '?';
 }
@@ -65,7 +59,7 @@ Rect Canvas::BoundsWhere(Test test) const {
 }
 
 Rect Canvas::BoundsOf(OleColor color) const {
-    return BoundsWhere([wanted = Rgb(color)](COLORREF pixel) { return pixel == wanted; });
+    return BoundsWhere([wanted = RgbOf(color)](COLORREF pixel) { return pixel == wanted; });
 }
 
 Rect Canvas::Inked() const {
@@ -84,13 +78,6 @@ std::vector<std::string> Canvas::Sketch(const Rect& rect) const {
 bool Canvas::SamePictureAs(const Canvas& other) const {
     GdiFlush();
     return std::ranges::equal(m_Pixels, other.m_Pixels);
-}
-
-int CountGdiObjects() {
-    int count = 0;
-    for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-    return count;
 }
 
 }  // namespace veyra

@@ -9,7 +9,7 @@
 #include "runtime/Color.h"
 #include "runtime/Geometry.h"
 #include "runtime/Handles.h"
-#include "support/Printers.h"
+#include "support/Observe.h"
 
 namespace veyra {
 
@@ -43,8 +43,5 @@ private:
     Bitmap m_Bitmap;
     MemoryDC m_DC;
 };
-
-// All of the process. Wine's GetGuiResources gives 0, so this tries every handle.
-int CountGdiObjects();
 
 }  // namespace veyra
