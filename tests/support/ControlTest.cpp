@@ -1,7 +1,7 @@
 #include "support/ControlTest.h"
 
 #include "host/Screenshot.h"
-#include "runtime/Numbers.h"
+#include "items/VeyraItem.h"
 
 namespace veyra {
 
@@ -60,10 +60,7 @@ COLORREF TestControl::Pixel(Point point) const {
 
 Rect TestControl::RectOf(const Item& item) const {
     Settle();
-    const POINTF scale = m_Owner->UnitsPerPixel();
-    const auto pixels = [&](const char* measure, float units) { return Round(item.Get(measure).ToDouble() / units); };
-    return Rect::At({pixels("Left", scale.x), pixels("Top", scale.y)},
-                    {pixels("Width", scale.x), pixels("Height", scale.y)});
+    return ImplementationOf<VeyraItem>(item.Pointer())->Layout().GetBodyRect();
 }
 
 void TestControl::SavePicture(std::string_view fileName, int zoom) const {
