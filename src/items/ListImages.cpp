@@ -54,7 +54,7 @@ public:
         const int count = m_Target.Count();
         const int first = index >= 1 && index <= count ? index : count + 1;
         const int newImages = NewImages();
-        MoveLastImages(m_List, count, first - 1);
+        if (!MoveLastImages(m_List, count, first - 1)) throw AutomationError(kErrOutOfMemory);
         const Size imageSize = ImageSizeOf(std::exchange(m_List, nullptr));
         if (m_NewList) m_Target.m_ImageList = std::move(m_NewList);
         for (int offset = 0; offset < newImages; ++offset)

@@ -1,5 +1,6 @@
 #include "platform/ImageLists.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/Environment.h"
@@ -18,18 +19,20 @@ bool IsReasonable(Size size) {
            std::int64_t{size.width} * size.height <= kMaxImagePixels;
 }
 
-void ReverseImages(HIMAGELIST list, int first, int end) {
-    for (int last = end - 1; first < last; ++first, --last) ImageList_Copy(list, first, list, last, ILCF_SWAP);
-}
-
-Bitmap DrawStrip(HIMAGELIST list, Size stripSize, DWORD background, UINT style) {
-    Bitmap strip = CreateTrueColorBitmap(stripSize);
-    const MemoryDC dc(CreateCompatibleDC(nullptr));
-    const Selection selected(dc, strip);
-    PatBlt(dc, 0, 0, stripSize.width, stripSize.height, background);
-    const int width = ImageSizeOf(list).width;
-    for (int image = 0; image < CountImages(list); ++image) ImageList_Draw(list, image, dc, image * width, 0, style);
-    return strip;
+// The images from `first` up to `end`, side by side.
+std::optional<Pixels> ReadImages(HIMAGELIST list, int first, int end) {
+    const Size image = ImageSizeOf(list);
+    const std::int64_t width = std::int64_t{image.width} * (end - first);
+    if (width == 0 || width > kMaxLength) return std::nullopt;
+    const auto draw = [&](DWORD background, UINT style) {
+        Bitmap strip = CreateTrueColorBitmap({static_cast<int>(width), image.height});
+        const MemoryDC dc(CreateCompatibleDC(nullptr));
+        const Selection selected(dc, strip);
+        PatBlt(dc, 0, 0, static_cast<int>(width), image.height, background);
+        for (int i = first; i < end; ++i) ImageList_Draw(list, i, dc, (i - first) * image.width, 0, style);
+        return strip;
+    };
+    return Pixels::Of(draw(BLACKNESS, ILD_TRANSPARENT), draw(WHITENESS, ILD_MASK));
 }
 
 }  // namespace
@@ -70,21 +73,22 @@ bool AddPixelsToImageList(HIMAGELIST list, const Pixels& pixels) {
     return ImageList_Add(list, pixels.ColorBitmap(), pixels.MaskBitmap()) != -1;
 }
 
-// A rotation by swaps, which leaves every pixel and mask exactly as it is.
-void MoveLastImages(HIMAGELIST list, int first, int target) {
-    if (target >= first) return;
-    const int end = CountImages(list);
-    ReverseImages(list, target, first);
-    ReverseImages(list, first, end);
-    ReverseImages(list, target, end);
+// Through pixels, because not every ImageList_Copy can swap two images without spoiling them.
+bool MoveLastImages(HIMAGELIST list, int first, int target) {
+    if (target >= first) return true;
+    std::vector<Pixels> images;
+    for (int i = target; i < CountImages(list); ++i) {
+        auto image = ReadImages(list, i, i + 1);
+        if (!image) return false;
+        images.push_back(*std::move(image));
+    }
+    std::ranges::rotate(images, images.begin() + (first - target));
+    for (const Pixels& image : images) ImageList_Replace(list, target++, image.ColorBitmap(), image.MaskBitmap());
+    return true;
 }
 
 std::optional<Pixels> ReadImageStrip(HIMAGELIST list) {
-    const Size image = ImageSizeOf(list);
-    const std::int64_t width = std::int64_t{image.width} * CountImages(list);
-    if (width == 0 || width > kMaxLength) return std::nullopt;
-    const Size strip{static_cast<int>(width), image.height};
-    return Pixels::Of(DrawStrip(list, strip, BLACKNESS, ILD_TRANSPARENT), DrawStrip(list, strip, WHITENESS, ILD_MASK));
+    return ReadImages(list, 0, CountImages(list));
 }
 
 }  // namespace veyra

@@ -18,8 +18,9 @@ void MaskOutColor(Pixels& bitmap, COLORREF maskColor);
 // Appends images that are transparent where the pixels' own mask says so.
 bool AddPixelsToImageList(HIMAGELIST list, const Pixels& pixels);
 
-// Moves the images from `first` to the end of the list, so that they begin at `target`.
-void MoveLastImages(HIMAGELIST list, int first, int target);
+// Moves the images from `first` to the end of the list, so that they begin at `target`. False when none moved
+// for lack of memory.
+bool MoveLastImages(HIMAGELIST list, int first, int target);
 
 // All images side by side, with their masks. Nothing for an empty list.
 std::optional<Pixels> ReadImageStrip(HIMAGELIST list);
