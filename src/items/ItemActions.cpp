@@ -9,8 +9,7 @@ namespace {
 
 constexpr KindSet kPlainEditBoxes = KindSet::Range(EditFlat, EditMultiLine3D);
 constexpr KindSet kEditedOnAccessKey{kEditListKinds, kPlainEditBoxes};
-constexpr KindSet kEditedOnClick{kEditedOnAccessKey, kEditPropertyKinds};
-constexpr KindSet kEditedOnSelection{kEditedOnClick, kEditBoxKinds, ComboEditFlat, ComboEdit3D};
+constexpr KindSet kEditedOnSelection{kEditKinds, kEditBoxKinds, ComboEditFlat, ComboEdit3D};
 constexpr KindSet kFocusedOnSelection{ListItemCombo, ListItemBrowse, PropertyCombo, ComboFlat, Combo3D};
 
 // What a double click does.
@@ -75,7 +74,7 @@ bool ActivateItem(VeyraItem& item) {
     Guarded([&] {
         if (item.Is(kViewBarFamily)) {
             item.SetSelected(true);
-        } else if (item.Is(kEditedOnClick) && !item.IsDroppedDown()) {
+        } else if (item.Is(kEditKinds) && !item.IsDroppedDown()) {
             FocusEdit(*owner);
         } else if (kind == GroupToolbox) {
             owner->ToggleExpanded(item, false);

@@ -77,6 +77,8 @@ inline constexpr KindSet kToggleButtonKinds{
 inline constexpr KindSet kEditListKinds{ListItemEdit, ListItemComboEdit, ListItemEditBrowse};
 inline constexpr KindSet kEditPropertyKinds{PropertyEdit,       PropertyComboEdit,  PropertyPassword,
                                             PropertyRightAlign, PropertyEditBrowse, PropertyMultiLine};
+// Those and the edit boxes without a button: a click or Enter starts the typing.
+inline constexpr KindSet kEditKinds{kEditListKinds, kEditPropertyKinds, KindSet::Range(EditFlat, EditMultiLine3D)};
 // Their value names a control of the host form.
 inline constexpr KindSet kHostedKinds{MiscObject, MiscObjectFlat, PropertyObject, GroupHeaderObject};
 

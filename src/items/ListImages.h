@@ -14,6 +14,7 @@ class ListImages : public Dispatch<_ListImages> {
 public:
     explicit ListImages(Weak<ItemOwner> owner) : m_Owner(std::move(owner)) {}
 
+    Held<ItemOwner> Owner() const { return m_Owner.Lock(); }
     int Count() const { return m_Images.Count(); }
     // Null when there is none.
     ListImage* At(int index) const { return m_Images.At(index); }
