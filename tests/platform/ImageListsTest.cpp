@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "runtime/Color.h"
-#include "support/Printers.h"
+#include "support/Observe.h"
 
 namespace veyra {
 namespace {
