@@ -1,5 +1,6 @@
 #include "server/Classes.h"
 
+#include "control/VeyraUI.h"
 #include "pages/PropertyPage.h"
 
 namespace veyra {
@@ -11,6 +12,7 @@ HRESULT Create(REFIID iid, void** result) {
 }
 
 constexpr CreatableClass kClasses[] = {
+    {CLSID_VeyraUI, L"Corvanthel VeyraUI Control", Create<VeyraUI>},
     {CLSID_ppMain, L"OxuVeyraUI.ppMain", Create<ppMain>},
     {CLSID_ppItemsProperty, L"OxuVeyraUI.ppItemsProperty", Create<ppItemsProperty>},
     {CLSID_ppImageList, L"OxuVeyraUI.ppImageList", Create<ppImageList>},
