@@ -43,21 +43,21 @@ LONG WINAPI EventExceptionFilter(EXCEPTION_POINTERS*) {
 }
 
 template <class... Arguments>
-void ControlEvents::Fire(Event event, const Arguments&... arguments) {
+void ControlEvents::Fire(EventId event, const Arguments&... arguments) {
     std::array<VARIANT, sizeof...(Arguments)> list{static_cast<VARIANT>(arguments)...};
     const EventFilterScope filter;
     m_Sinks.Raise(static_cast<DISPID>(event), list);
 }
 
-void ControlEvents::Raise(Event event) {
+void ControlEvents::Raise(EventId event) {
     Fire(event);
 }
 
-void ControlEvents::Raise(Event event, VeyraItem& item) {
+void ControlEvents::Raise(EventId event, VeyraItem& item) {
     Fire(event, ObjectArgument(&item));
 }
 
-Ref<VeyraItem> ControlEvents::Ask(Event event, VeyraItem& item) {
+Ref<VeyraItem> ControlEvents::Ask(EventId event, VeyraItem& item) {
     const ObjectArgument subject(&item);
     const FlagArgument cancel;
     Fire(event, subject, cancel);
@@ -68,29 +68,29 @@ Ref<VeyraItem> ControlEvents::Ask(Event event, VeyraItem& item) {
 }
 
 void ControlEvents::RaiseChange(VeyraItem& item, std::wstring_view propertyName) {
-    Fire(Event::Change, ObjectArgument(&item), Variant(propertyName));
+    Fire(EventId::Change, ObjectArgument(&item), Variant(propertyName));
 }
 
-void ControlEvents::RaiseMouse(Event event, short button, short shift, EventPoint point) {
+void ControlEvents::RaiseMouse(EventId event, short button, short shift, EventPoint point) {
     Fire(event, Variant(button), Variant(shift), Variant(point.x), Variant(point.y));
 }
 
-void ControlEvents::RaiseKey(Event event, short& keyCode, short shift) {
+void ControlEvents::RaiseKey(EventId event, short& keyCode, short shift) {
     Fire(event, ByRef(VT_I2, keyCode), Variant(shift));
 }
 
 void ControlEvents::RaiseKeyPress(short& keyAscii) {
-    Fire(Event::KeyPress, ByRef(VT_I2, keyAscii));
+    Fire(EventId::KeyPress, ByRef(VT_I2, keyAscii));
 }
 
 void ControlEvents::RaiseError(int number, std::wstring_view description) {
-    Fire(Event::Error, Variant(number), Variant(L"VeyraUI"), Variant(description));
+    Fire(EventId::Error, Variant(number), Variant(L"VeyraUI"), Variant(description));
 }
 
 EditOptions ControlEvents::RaiseBeforeEdit(VeyraItem& item) {
     EditOptions options;
     const FlagArgument locked;
-    Fire(Event::BeforeEdit, ObjectArgument(&item), ByRef(VT_I4, options.selStart), ByRef(VT_I4, options.selLength),
+    Fire(EventId::BeforeEdit, ObjectArgument(&item), ByRef(VT_I4, options.selStart), ByRef(VT_I4, options.selLength),
          ByRef(VT_I4, options.maxLength), locked);
     options.locked = locked.IsSet();
     return options;
@@ -98,19 +98,19 @@ EditOptions ControlEvents::RaiseBeforeEdit(VeyraItem& item) {
 
 LateBound ControlEvents::RaiseCustomDropDown(VeyraItem& item) {
     const ObjectArgument dropDown(nullptr);
-    Fire(Event::CustomDropDown, ObjectArgument(&item), dropDown);
+    Fire(EventId::CustomDropDown, ObjectArgument(&item), dropDown);
     return LateBound(dropDown.Object());
 }
 
 bool ControlEvents::RaiseAfterEdit(VeyraItem& item) {
     const FlagArgument cancel;
-    Fire(Event::AfterEdit, ObjectArgument(&item), cancel);
+    Fire(EventId::AfterEdit, ObjectArgument(&item), cancel);
     return cancel.IsSet();
 }
 
 bool ControlEvents::RaiseBeforeContextMenu(VeyraItem* item, EventPoint point) {
     const FlagArgument cancel;
-    Fire(Event::BeforeContextMenu, ObjectArgument(item), Variant(point.x), Variant(point.y), cancel);
+    Fire(EventId::BeforeContextMenu, ObjectArgument(item), Variant(point.x), Variant(point.y), cancel);
     return cancel.IsSet();
 }
 

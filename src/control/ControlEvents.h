@@ -10,7 +10,7 @@
 
 namespace veyra {
 
-enum class Event : DISPID {
+enum class EventId : DISPID {
     Browse = 1,
     Change = 2,
     DropDown = 3,
@@ -69,14 +69,14 @@ class ControlEvents {
 public:
     explicit ControlEvents(EventSource& sinks) : m_Sinks(sinks) {}
 
-    void Raise(Event event);
-    void Raise(Event event, VeyraItem& item);
+    void Raise(EventId event);
+    void Raise(EventId event, VeyraItem& item);
     // For an event with Item and Cancel: the item to go on with, which the host may have replaced, or none.
-    [[nodiscard]] Ref<VeyraItem> Ask(Event event, VeyraItem& item);
+    [[nodiscard]] Ref<VeyraItem> Ask(EventId event, VeyraItem& item);
 
     void RaiseChange(VeyraItem& item, std::wstring_view propertyName);
-    void RaiseMouse(Event event, short button, short shift, EventPoint point);
-    void RaiseKey(Event event, short& keyCode, short shift);
+    void RaiseMouse(EventId event, short button, short shift, EventPoint point);
+    void RaiseKey(EventId event, short& keyCode, short shift);
     void RaiseKeyPress(short& keyAscii);
     void RaiseError(int number, std::wstring_view description);
     EditOptions RaiseBeforeEdit(VeyraItem& item);
@@ -87,7 +87,7 @@ public:
 
 private:
     template <class... Arguments>
-    void Fire(Event event, const Arguments&... arguments);
+    void Fire(EventId event, const Arguments&... arguments);
 
     EventSource& m_Sinks;
 };

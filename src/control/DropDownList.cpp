@@ -78,7 +78,7 @@ void DropDownList::ShowDropDown(VeyraItem& item) {
     if (item.Is(kBrowseKinds)) return Browse(item);
     if (item.Traits().toolArrow) return m_Control.Menus().OpenSoon(item);
     if (IsOpen()) return;
-    const auto subject = m_Control.Events().Ask(Event::BeforeDropDown, item);
+    const auto subject = m_Control.Events().Ask(EventId::BeforeDropDown, item);
     if (!subject) return;
 
     if (const auto other = m_Control.Module().GetDropDownControl()) other->CloseDropDown();
@@ -96,7 +96,7 @@ void DropDownList::ShowDropDown(VeyraItem& item) {
 void DropDownList::Browse(VeyraItem& item) {
     const Ref keepAlive(&item);
     item.SetDroppedDown(true);
-    m_Control.Events().Raise(Event::Browse, item);
+    m_Control.Events().Raise(EventId::Browse, item);
     item.SetDroppedDown(false);
 }
 
@@ -184,7 +184,7 @@ void DropDownList::Abandon() {
         SendMessageA(custom, WM_CLOSE, 0, 0);
         SendMessageA(m_Control.Host().GetTopLevelWindow(), WM_NCPAINT, 1, 0);
     }
-    m_Control.Events().Raise(Event::AfterDropDown, *item);
+    m_Control.Events().Raise(EventId::AfterDropDown, *item);
     if (!IsOpenFor(*item)) item->SetDroppedDown(false);
 }
 

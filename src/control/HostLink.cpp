@@ -187,11 +187,11 @@ void HostLink::CloseDropDown() {
 }
 
 void HostLink::EditKeyDown(short& keyCode, short shift) {
-    m_Control.Events().RaiseKey(Event::KeyDown, keyCode, shift);
+    m_Control.Events().RaiseKey(EventId::KeyDown, keyCode, shift);
 }
 
 void HostLink::EditKeyUp(short& keyCode, short shift) {
-    m_Control.Events().RaiseKey(Event::KeyUp, keyCode, shift);
+    m_Control.Events().RaiseKey(EventId::KeyUp, keyCode, shift);
 }
 
 void HostLink::EditKeyPress(short& keyAscii) {

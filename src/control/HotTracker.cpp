@@ -27,7 +27,7 @@ void HotTracker::SetHotItem(Ref<VeyraItem> item) {
         m_Control.Tracker().HideTrackTip();
         ClearHotIndex();
         SetStatusDescription({});
-        return m_Control.Events().Raise(Event::MouseOut);
+        return m_Control.Events().Raise(EventId::MouseOut);
     }
 
     SetStatusDescription(item->Description());
@@ -36,7 +36,7 @@ void HotTracker::SetHotItem(Ref<VeyraItem> item) {
     } else {
         m_Control.Tracker().HideTrackTip();
     }
-    m_Control.Events().Raise(Event::MouseOver, *item);
+    m_Control.Events().Raise(EventId::MouseOver, *item);
     m_Control.Menus().FollowHotItem(*item);
 }
 

@@ -104,7 +104,7 @@ void ItemMenu::ShowItemMenu(VeyraItem& item, Point corner) {
     Ref<VeyraItem> subject;
     if (!std::exchange(m_MenuCommandDone, false)) {
         const bool asked = std::exchange(m_SkipBeforeDropDown, false);
-        subject = asked ? keepAlive : m_Control.Events().Ask(Event::BeforeDropDown, item);
+        subject = asked ? keepAlive : m_Control.Events().Ask(EventId::BeforeDropDown, item);
     }
     if (subject && !m_MenuOpen) {
         Guarded([&] { Open(*subject, corner); });
@@ -127,7 +127,7 @@ void ItemMenu::Open(VeyraItem& item, Point corner) {
 void ItemMenu::LetHostDropDown(VeyraItem& item) {
     {
         const Ownership ownership(*this, item);
-        m_Control.Events().Raise(Event::DropDown, item);
+        m_Control.Events().Raise(EventId::DropDown, item);
     }
     if (m_PopupItemIndex == 0) EndRun();
 }
@@ -201,7 +201,7 @@ void ItemMenu::Finish(VeyraItem& item, UINT command) {
     }
     if (m_PopupItemIndex != 0) return;
     m_MenuCommandDone = false;
-    m_Control.Events().Raise(Event::AfterDropDown, item);
+    m_Control.Events().Raise(EventId::AfterDropDown, item);
 }
 
 void ItemMenu::EndRun() {

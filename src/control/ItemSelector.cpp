@@ -35,7 +35,7 @@ void ItemSelector::SetSelectedIndex(int index) {
     if (index == m_SelectedIndex) return;
     const auto item = m_Control.ItemAt(index);
     m_SelectedIndex = item ? index : -1;
-    if (item && !m_SuppressClick) m_Control.Events().Raise(Event::Click, *item);
+    if (item && !m_SuppressClick) m_Control.Events().Raise(EventId::Click, *item);
     m_Control.Refresh();
 }
 
@@ -56,7 +56,7 @@ void ItemSelector::ClickItem(VeyraItem& item) {
     }
     if (m_MouseActivation && item.Traits().hasValuePart && !m_Control.DropDowns().IsOpen())
         m_Control.Focus().FocusControl();
-    m_Control.Events().Raise(Event::Click, item);
+    m_Control.Events().Raise(EventId::Click, item);
 }
 
 void ItemSelector::ClickAndFocus(VeyraItem& item) {
@@ -69,10 +69,10 @@ void ItemSelector::ToggleExpanded(VeyraItem& item, bool noStore) {
     const Ref keepAlive(&item);
     const VeyraItem::Detached detached(item);
     const bool expand = !item.Expanded();
-    const auto subject = m_Control.Events().Ask(expand ? Event::BeforeExpand : Event::BeforeCollapse, item);
+    const auto subject = m_Control.Events().Ask(expand ? EventId::BeforeExpand : EventId::BeforeCollapse, item);
     if (!subject) return;
     if (!noStore) subject->SetExpanded(expand);
-    m_Control.Events().Raise(expand ? Event::Expand : Event::Collapse, *subject);
+    m_Control.Events().Raise(expand ? EventId::Expand : EventId::Collapse, *subject);
 }
 
 }  // namespace veyra

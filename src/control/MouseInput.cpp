@@ -77,16 +77,16 @@ void MouseInput::Serve(const MouseMessage& mouse) {
     const bool left = mouse.point == MouseMessage::kOutside;
     const Point point = left ? mouse.point : mouse.point - m_Control.Site().Origin();
     const EventPoint where = left ? EventPoint{} : ToEventPoint(mouse.point);
-    const auto raise = [&](Event event) { m_Control.Events().RaiseMouse(event, mouse.button, mouse.shift, where); };
+    const auto raise = [&](EventId event) { m_Control.Events().RaiseMouse(event, mouse.button, mouse.shift, where); };
     m_BarUnderMouse = nullptr;
     switch (mouse.message) {
-        case WM_MOUSEMOVE: OnMove(mouse.button, point); return raise(Event::MouseMove);
-        case WM_LBUTTONDOWN: OnLeftDown(mouse.button, point); return raise(Event::MouseDown);
-        case WM_RBUTTONDOWN: m_Control.DropDowns().CloseDropDown(); return raise(Event::MouseDown);
+        case WM_MOUSEMOVE: OnMove(mouse.button, point); return raise(EventId::MouseMove);
+        case WM_LBUTTONDOWN: OnLeftDown(mouse.button, point); return raise(EventId::MouseDown);
+        case WM_RBUTTONDOWN: m_Control.DropDowns().CloseDropDown(); return raise(EventId::MouseDown);
         case WM_LBUTTONUP:
-        case WM_RBUTTONUP: OnButtonUp(mouse.button, point); return raise(Event::MouseUp);
-        case WM_MBUTTONDOWN: return raise(Event::MouseDown);
-        case WM_MBUTTONUP: return raise(Event::MouseUp);
+        case WM_RBUTTONUP: OnButtonUp(mouse.button, point); return raise(EventId::MouseUp);
+        case WM_MBUTTONDOWN: return raise(EventId::MouseDown);
+        case WM_MBUTTONUP: return raise(EventId::MouseUp);
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK: return OnDoubleClick();
@@ -190,7 +190,7 @@ void MouseInput::OnButtonUp(short button, Point point) {
 
 void MouseInput::OnDoubleClick() {
     const auto item = m_Control.Hot().HotItem();
-    if (item && item->Enabled() && !ActivateValue(*item)) m_Control.Events().Raise(Event::DblClick);
+    if (item && item->Enabled() && !ActivateValue(*item)) m_Control.Events().Raise(EventId::DblClick);
 }
 
 void MouseInput::OnOutside(UINT message) {

@@ -29,7 +29,7 @@ void Paging::SetTopIndex(int requested) {
     if (top != m_TopIndex) MoveTop(top);
     if (!changed) return;
     m_Control.DropDowns().CloseDropDown();
-    m_Control.Events().Raise(Event::Scroll);
+    m_Control.Events().Raise(EventId::Scroll);
 }
 
 void Paging::ReapplyTopIndex() {

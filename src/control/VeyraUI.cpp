@@ -126,7 +126,7 @@ void VeyraUI::UserControl_Paint(HDC dc) {
     if (std::exchange(m_ResizePending, false)) UserControl_Resize();
     Guarded([&] { m_Painter.Paint(dc); });
     m_Menus.OpenQueuedSoon();
-    m_Events.Raise(Event::Paint);
+    m_Events.Raise(EventId::Paint);
 }
 
 // At run time the control claims no point: the container keeps the mouse, and the host window hands it over.
@@ -136,11 +136,11 @@ int VeyraUI::UserControl_HitTest(Point inControl) {
 }
 
 void VeyraUI::UserControl_KeyDown(short& keyCode, short shift) {
-    m_Events.RaiseKey(Event::KeyDown, keyCode, shift);
+    m_Events.RaiseKey(EventId::KeyDown, keyCode, shift);
 }
 
 void VeyraUI::UserControl_KeyUp(short& keyCode, short shift) {
-    m_Events.RaiseKey(Event::KeyUp, keyCode, shift);
+    m_Events.RaiseKey(EventId::KeyUp, keyCode, shift);
 }
 
 Ref<VeyraItem> VeyraUI::FindItem(int first, int last, int step, const ItemTest& test) const {

@@ -118,13 +118,13 @@ void frmTemplate::Resize(const Rect& bounds) {
 void frmTemplate::OnListEvent(DISPID event, std::span<const VARIANT> arguments) {
     const Ref keepAlive(this);
     const auto entry = [&] { return ImplementationOf<VeyraItem>(Variant(arguments[0]).Object()); };
-    switch (static_cast<Event>(event)) {
-        case Event::Paint: return FitToEntries();
-        case Event::MouseOver: return entry()->SetSelected(true);
-        case Event::Click:
+    switch (static_cast<EventId>(event)) {
+        case EventId::Paint: return FitToEntries();
+        case EventId::MouseOver: return entry()->SetSelected(true);
+        case EventId::Click:
             if (m_ListReady) Choose(entry(), true);
             return;
-        case Event::KeyPress: {
+        case EventId::KeyPress: {
             const int key = Variant(arguments[0]).ToLong();  // A virtual key, as the owner forwards it.
             return Choose(m_VeyraDropDown->Selector().SelectedItem(),
                           key == VK_ESCAPE || key == VK_RETURN || key == VK_F4);
