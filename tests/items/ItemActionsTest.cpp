@@ -40,7 +40,8 @@ TEST_F(ItemActions, AToolboxGroupHandlesAClickAndAnyParentADoubleClick) {
     EXPECT_TRUE(ActivateValue(Inside(group)));
     EXPECT_FALSE(ActivateItem(Inside(color)));
     EXPECT_FALSE(ActivateValue(Inside(color)));
-    EXPECT_THAT(Events(), ElementsAre("BeforeCollapse Group", "Collapse Group", "BeforeExpand Group", "Expand Group", "Browse Colour"));
+    EXPECT_THAT(Events(), ElementsAre("BeforeCollapse Group", "Collapse Group", "BeforeExpand Group", "Expand Group",
+                                      "Browse Colour"));
 }
 
 TEST_F(ItemActions, DropDownKeysAreTakenWithOrWithoutAButton) {

@@ -42,9 +42,11 @@ TEST_F(SavedItems, AreNamedByCodeAndPathWithoutTheirDefaults) {
     AddSubItem(AddSubItem(menu, "Second").Put("BackColor", 0xFF), "Deep");
     const PropertyBag bag = Written();
     const std::pair<const wchar_t*, Variant> expected[] = {
-        {L"LC", 1}, {L"SI1", 2}, {L"SI1LC", 2}, {L"SI1SI2", 1}, {L"SI1SI2CA1", L"Deep"}, {L"SI1BK2", 0xFF}, {L"IT1", 203}};
+        {L"LC", 1},        {L"SI1", 2},  {L"SI1LC", 2}, {L"SI1SI2", 1}, {L"SI1SI2CA1", L"Deep"},
+        {L"SI1BK2", 0xFF}, {L"IT1", 203}};
     for (const auto& [name, value] : expected) EXPECT_EQ(bag.ReadProperty(name), value) << name;
-    for (const auto* name : {L"BK1", L"AL1", L"IM1", L"KE1", L"EN1", L"TA1", L"SI1SI1"}) EXPECT_EQ(bag.Find(name), nullptr) << name;
+    for (const auto* name : {L"BK1", L"AL1", L"IM1", L"KE1", L"EN1", L"TA1", L"SI1SI1"})
+        EXPECT_EQ(bag.Find(name), nullptr) << name;
 }
 
 TEST_F(SavedItems, OnlyFixedSizesAreReadAndScaled) {
@@ -101,8 +103,17 @@ TEST_F(SavedItems, AnOutlineKeepsItsDepthAndItsHiddenBranches) {
 }
 
 TEST_F(SavedItems, WhatIsRefusedIsPassedOver) {
-    Read(BagOf({{L"LC", 3}, {L"KE1", L"k"}, {L"KE2", L"K"}, {L"CA2", L"Refused"}, {L"CA3", L"Kept"}, {L"SH3", L"Nonsense"},
-                {L"IN3", L"text"}, {L"VI3", 9}, {L"AL3", -2}, {L"HF3", 0xFF}, {L"TT3", L"Tip"}}));
+    Read(BagOf({{L"LC", 3},
+                {L"KE1", L"k"},
+                {L"KE2", L"K"},
+                {L"CA2", L"Refused"},
+                {L"CA3", L"Kept"},
+                {L"SH3", L"Nonsense"},
+                {L"IN3", L"text"},
+                {L"VI3", 9},
+                {L"AL3", -2},
+                {L"HF3", 0xFF},
+                {L"TT3", L"Tip"}}));
     EXPECT_THAT(Captions(RootItems()), ElementsAre("", "Kept"));
     EXPECT_EQ(At(2).Text("Shortcut") + At(2).Text("ToolTipText"), "Tip");
     EXPECT_EQ(At(2).Long("Visibility"), viVisible);
@@ -155,8 +166,9 @@ protected:
 };
 
 TEST_F(CopiedItems, GetEverythingButTheKey) {
-    const Item source = Add("Source", MenuPopup, "source").Put("HotBackColor", 1).Put("Image", "open").Put("Height", 40);
-    source->putref_Tag(Control().operator Variant());
+    const Item source =
+        Add("Source", MenuPopup, "source").Put("HotBackColor", 1).Put("Image", "open").Put("Height", 40);
+    source->putref_Tag(Variant(Control().Pointer()));
     AddSubItem(AddSubItem(source, "Middle", MenuPopup, "middle"), "Deep");
     const Item target = Add("Target", MenuPopup, "target").Put("BackColor", 2).Put("Bold", true).Put("Width", 9);
     AddSubItem(target, "Old");

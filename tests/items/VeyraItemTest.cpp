@@ -49,10 +49,12 @@ TEST_F(ItemProperties, OnlyWhatShowsAtOnceAsksForARepaint) {
         Variant value;
         bool repaints;
     } steps[] = {
-        {"HotForeColor", 1, false},     {"BackColor", 1, true},        {"HotBold", true, false},
-        {"UnderLine", true, true},      {"SelectedBold", true, false}, {"Selected", true, true},
-        {"SelectedItalic", true, true}, {"ToolTipText", L"a", true},   {"ToolTipText", L"b", false},
-        {"Tag", 1, false},              {"HotImage", 1, true},         {"Description", L"a", false},
+        {"HotForeColor", 1, false},     {"BackColor", 1, true},
+        {"HotBold", true, false},       {"UnderLine", true, true},
+        {"SelectedBold", true, false},  {"Selected", true, true},
+        {"SelectedItalic", true, true}, {"ToolTipText", L"a", true},
+        {"ToolTipText", L"b", false},   {"Tag", 1, false},
+        {"HotImage", 1, true},          {"Description", L"a", false},
     };
     for (const auto& step : steps) {
         Paint();
@@ -85,7 +87,8 @@ TEST_F(ItemProperties, RefusedValuesAreReportedAndNotStored) {
     item.Put("Visibility", -1);
     EXPECT_EQ(item->putref_ParentItem(item.Pointer()), S_OK);
     EXPECT_EQ(item->putref_ParentItem(AddSubItem(item, "Below").Pointer()), S_OK);
-    EXPECT_THAT(EventsInFull({"Error"}), testing::AllOf(testing::SizeIs(3), testing::Each("Error 380 VeyraUI Invalid property value")));
+    EXPECT_THAT(EventsInFull({"Error"}),
+                testing::AllOf(testing::SizeIs(3), testing::Each("Error 380 VeyraUI Invalid property value")));
     EXPECT_EQ(Describe(item.Pointer()), before);
 }
 
@@ -94,15 +97,15 @@ TEST_F(ItemProperties, ATagIsAValueOrAnObject) {
     EXPECT_TRUE(item.Get("Tag").IsEmpty());
     EXPECT_EQ(item.Put("Tag", 2.5).Get("Tag").vt, VT_R8);
     const Item other = Add("Other");
-    ASSERT_EQ(item->putref_Tag(Variant(other.operator Variant())), S_OK);
+    ASSERT_EQ(item->putref_Tag(Variant(other.Pointer())), S_OK);
     EXPECT_EQ(item.Object<_VeyraItem>("Tag"), other);
 }
 
 TEST_F(ItemProperties, ANegativeImageIsThereButNotShown) {
     const Item item = Add("Row");
     const Ref row = ImplementationOf<VeyraItem>(item.Pointer());
-    const std::tuple<Variant, bool, bool> cases[] = {
-        {-1, true, false}, {0, false, false}, {L"key", true, true}, {L"", false, false}, {2, true, true}, {{}, false, false}};
+    const std::tuple<Variant, bool, bool> cases[] = {{-1, true, false},   {0, false, false}, {L"key", true, true},
+                                                     {L"", false, false}, {2, true, true},   {{}, false, false}};
     for (const auto& [image, has, shown] : cases) {
         item.Put("Image", image);
         EXPECT_EQ(std::pair(row->HasImage(), row->IsImageShown()), std::pair(has, shown)) << Narrow(image.ToText());
@@ -113,7 +116,7 @@ TEST_F(ItemProperties, ANewKindResetsTheColoursButKeepsWhatTheOldOneSet) {
     const Item item = Add("Link", MiscInternetURL).Put("ForeColor", 1).Put("AreaBackColor", 2).Put("Value", "a");
     ForgetEvents();
     item.Put("ItemType", MiscObject);
-    EXPECT_EQ(static_cast<OleColor>(item.Get("ForeColor").ulVal), kButtonText);
+    EXPECT_EQ(item.Long("ForeColor"), kButtonText);
     EXPECT_EQ(item.Long("Alignment"), alLeftJustify);
     EXPECT_EQ(item.Long("AreaBackColor"), 2);
     EXPECT_TRUE(item.Flag("HandPointer") && item.Flag("UnderLine"));
@@ -126,7 +129,8 @@ TEST_F(ItemProperties, CheckingAGroupButtonClicksIt) {
     const Item left = Add("Left", ToolButtonGroup).Put("Checked", true), right = Add("Right", ToolButtonGroup);
     ForgetEvents();
     right.Put("Checked", true);
-    EXPECT_THAT(Events(), ElementsAre("Change Right Checked", "Change Left Checked", "Click Right", "Change Right Checked"));
+    EXPECT_THAT(Events(),
+                ElementsAre("Change Right Checked", "Change Left Checked", "Click Right", "Change Right Checked"));
     EXPECT_EQ(left.Text("Value") + right.Text("Value"), "01");
 
     left.Put("Enabled", false);
@@ -150,7 +154,8 @@ TEST_F(ItemProperties, ACheckBoxFollowsItsValueAndAnOptionDoesNot) {
 TEST_F(ItemProperties, AListOnlyValueIsCompletedToASubItem) {
     const Item combo = Add("Fruit", ComboFlat);
     for (const char* caption : {"Pear tree", "Pear", "Яблоко"}) AddSubItem(combo, caption);
-    const std::pair<const char*, const char*> cases[] = {{"pe", "Pear tree"}, {"Pear", "Pear"}, {"яб", "Яблоко"}, {"Plum", "Plum"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"pe", "Pear tree"}, {"Pear", "Pear"}, {"яб", "Яблоко"}, {"Plum", "Plum"}, {"", ""}};
     for (const auto& [given, stored] : cases) EXPECT_EQ(combo.Put("Value", given).Text("Value"), stored);
     EXPECT_EQ(combo.Put("ItemType", ComboEditFlat).Put("Value", "pe").Text("Value"), "pe");
 }
@@ -200,7 +205,8 @@ TEST_F(ItemOutline, AnItemGoesDirectlyAfterItsNewParentFromEitherSide) {
 }
 
 TEST_F(ItemOutline, CollapsingHidesTheBranchAndMovesItsSelectionUp) {
-    const Item top = Add("Top"), child = Add("Child").Put("Indent", 1), leaf = Add("Leaf").Put("Indent", 2), next = Add("Next");
+    const Item top = Add("Top"), child = Add("Child").Put("Indent", 1), leaf = Add("Leaf").Put("Indent", 2),
+               next = Add("Next");
     leaf.Put("Selected", true);
     ForgetEvents();
     // The host's own store cannot be cancelled.
@@ -247,7 +253,8 @@ TEST_F(ItemLife, WhatAClientHoldsTakesEveryCallAfterTheControlIsGone) {
         for (const Property& property : ListProperties(held.Pointer())) {
             if (!property.writable) continue;
             const Variant old = held.Get(property.name);
-            EXPECT_NO_THROW(held.Put(property.name, old.vt == VT_BOOL ? Variant(!old.ToBoolean()) : Variant(7))) << property.name;
+            EXPECT_NO_THROW(held.Put(property.name, old.vt == VT_BOOL ? Variant(!old.ToBoolean()) : Variant(7)))
+                << property.name;
         }
         EXPECT_EQ(held.Text("Caption"), "7");
         held.Call("PopupMenu");

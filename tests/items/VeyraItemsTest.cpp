@@ -9,7 +9,9 @@ namespace {
 
 class ItemCollection : public ControlTest {
 protected:
-    Item AddAt(int index, std::string_view caption) { return Item(m_Items.Call("Add", {index, L"", Wide(caption)}).Object()); }
+    Item AddAt(int index, std::string_view caption) {
+        return Item(m_Items.Call("Add", {index, L"", Wide(caption)}).Object());
+    }
     void AddAll(std::initializer_list<const char*> captions) {
         for (const char* caption : captions) Add(caption, ListItemDefault);
     }
@@ -28,7 +30,8 @@ protected:
 };
 
 TEST_F(ItemCollection, AnIndexOutsideTheCollectionMeansItsEnd) {
-    for (const auto& [index, caption] : {std::pair{1, "a"}, {7, "b"}, {-1, "c"}, {2, "d"}, {1, "e"}, {5, "f"}}) AddAt(index, caption);
+    for (const auto& [index, caption] : {std::pair{1, "a"}, {7, "b"}, {-1, "c"}, {2, "d"}, {1, "e"}, {5, "f"}})
+        AddAt(index, caption);
     EXPECT_THAT(Captions(m_Items), ElementsAre("e", "a", "d", "b", "f", "c"));
     EXPECT_EQ(Control().Object("NewItem").Text("Caption"), "f");
 }
@@ -82,9 +85,9 @@ TEST_F(ItemCollection, ATextIsAPositionOrAKeyAnywhereBelow) {
     const Item third = Add("Third", MenuPopup, "own");
 
     const std::pair<Variant, const char*> cases[] = {
-        {2, "Second"},     {2.6, "Third"},     {L"2", "Second"},  {L"02", "First"}, {L"5", "Second"},
-        {L"OWN", "Third"}, {L"TWICE", "Deep"}, {0, ""},           {4, ""},          {1e20, ""},
-        {L"", ""},         {L"-1", ""},        {L"nobody", ""},   {{}, ""},         {true, ""},
+        {2, "Second"},     {2.6, "Third"},     {L"2", "Second"}, {L"02", "First"}, {L"5", "Second"},
+        {L"OWN", "Third"}, {L"TWICE", "Deep"}, {0, ""},          {4, ""},          {1e20, ""},
+        {L"", ""},         {L"-1", ""},        {L"nobody", ""},  {{}, ""},         {true, ""},
     };
     for (const auto& [keyOrIndex, caption] : cases) EXPECT_EQ(Find(keyOrIndex), caption) << Narrow(keyOrIndex.ToText());
 
@@ -95,7 +98,8 @@ TEST_F(ItemCollection, ATextIsAPositionOrAKeyAnywhereBelow) {
 TEST_F(ItemCollection, RemoveKnowsOnlyItsOwnKeysAndPositions) {
     const Item parent = Add("Parent"), child = Add("Child", ListItemDefault, "1").Put("Indent", 1);
     AddSubItem(parent, "Below", MenuDefault, "below");
-    for (const Variant& unknown : {Variant(L"below"), Variant(L"2"), Variant(0), Variant(3), Variant()}) m_Items.Call("Remove", {unknown});
+    for (const Variant& unknown : {Variant(L"below"), Variant(L"2"), Variant(0), Variant(3), Variant()})
+        m_Items.Call("Remove", {unknown});
     EXPECT_THAT(Captions(m_Items), ElementsAre("Parent", "Child"));
 
     m_Items.Call("Remove", {L"1"});
@@ -185,7 +189,8 @@ protected:
 
     // True when the change is one that recomputes what is collapsed.
     bool ChangeSomething() {
-        constexpr int kKinds[] = {ListItemDefault, TabFlat, PanelSpring, GroupHeaderObject, ToolBelowDefault, ViewBarDefault, 150};
+        constexpr int kKinds[] = {ListItemDefault,  TabFlat,        PanelSpring, GroupHeaderObject,
+                                  ToolBelowDefault, ViewBarDefault, 150};
         const int kind = kKinds[Below(std::size(kKinds))];
         const std::wstring caption = std::wstring(Below(4), L'W') + std::wstring(Below(2), L'\n');
         if (m_Items->Count() <= Below(30)) {
@@ -224,12 +229,14 @@ protected:
     }
 
     // The first shown position, going by `step`, at which the sum exceeds the limit.
-    std::optional<int> Walk(bool vertical, bool springs, int from, int step, std::int64_t limit, std::int64_t* sum = nullptr, int end = 0) {
+    std::optional<int> Walk(bool vertical, bool springs, int from, int step, std::int64_t limit,
+                            std::int64_t* sum = nullptr, int end = 0) {
         std::int64_t total = 0;
         for (int position = from; position != end && m_Items->At(position); position += step) {
             const VeyraItem& item = *m_Items->At(position);
             if (!item.IsShown()) continue;
-            if (springs || !item.IsSpring()) total += vertical ? item.Layout().GetHeightPixels() : item.Layout().GetWidthPixels();
+            if (springs || !item.IsSpring())
+                total += vertical ? item.Layout().GetHeightPixels() : item.Layout().GetWidthPixels();
             if (sum) *sum = total;
             if (total > limit) return position;
         }

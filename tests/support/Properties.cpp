@@ -22,7 +22,8 @@ std::vector<Property> ListProperties(IDispatch* object) {
     FUNCDESC* member = nullptr;
     for (UINT index = 0; SUCCEEDED(type->GetFuncDesc(index, &member)); ++index) {
         const std::string name = NameOf(*type.Get(), member->memid);
-        if (member->invkind == INVOKE_PROPERTYGET && name != "Item" && !Client<IDispatch>(object).Get(name).IsObject()) {
+        if (member->invkind == INVOKE_PROPERTYGET && name != "Item" &&
+            !Client<IDispatch>(object).Get(name).IsObject()) {
             properties.push_back({name});
         } else if (member->invkind == INVOKE_PROPERTYPUT && !properties.empty() && properties.back().name == name) {
             properties.back().writable = true;

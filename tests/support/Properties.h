@@ -21,7 +21,8 @@ std::vector<Property> ListProperties(IDispatch* object);
 // By name: each property as its variant type and its text.
 using Description = std::map<std::string, std::string>;
 Description Describe(IDispatch* object, const std::set<std::string>& without = {});
-// The whole tree, with names such as "2/1/Caption". Positions and automatic sizes follow the last paint, and are left out.
+// The whole tree, with names such as "2/1/Caption". Positions and automatic sizes follow the last paint, and are left
+// out.
 Description DescribeTree(const Items& items);
 
 }  // namespace veyra
