@@ -14,11 +14,15 @@ namespace {
 constexpr WORD kRead = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
 
 template <class Number>
-VARIANT Typed(VARTYPE type, Number number) {
+requires std::is_arithmetic_v<Number> VARIANT Typed(VARTYPE type, Number number) {
     VARIANT value{};
     value.vt = type;
     std::memcpy(&value.llVal, &number, sizeof(Number));
     return value;
+}
+
+VARIANT Typed(VARTYPE type, void* variable) {
+    return Typed(type, reinterpret_cast<UINT_PTR>(variable));
 }
 
 // A raw Invoke: the arguments go in as they are, the last first. `names` is the member, then the named arguments.
@@ -149,6 +153,14 @@ TEST_F(LateBinding, AnObjectIsAssignedWithOrWithoutSet) {
         EXPECT_EQ(CaptionOf(control.Get(L"SelectedItem")), key);
     }
     EXPECT_EQ(Let(control, L"NewItem", items.Get(L"Item", {1})), DISP_E_MEMBERNOTFOUND);
+}
+
+TEST_F(LateBinding, FontsPassAsTheStandardLibrarysType) {
+    Check(Query<IPersistStreamInit>(control.Object())->InitNew());
+    const LateBound font = LateBound::Create(L"StdFont");
+    font.Put(L"Italic", true);
+    control.Put(L"Font", font.Object());
+    EXPECT_EQ(control.ObjectOrNothing(L"Font").TryBoolean(L"Italic"), true);
 }
 
 TEST_F(LateBinding, AnErrorComesWithItsNumberSourceTextAndHelp) {

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "runtime/Dispatch.h"
+#include "runtime/Error.h"
+#include "runtime/Handles.h"
 #include "runtime/Strings.h"
 
 namespace veyra {
@@ -66,6 +68,31 @@ TEST(TypeLibrary, HoldsOnlyItsOwnTypesAndNoCreatableClass) {
     // Font, picture and colour types would show up here if they were copied instead of imported.
     EXPECT_EQ(kinds,
               (std::map<TYPEKIND, int>{{TKIND_ENUM, 11}, {TKIND_DISPATCH, 9}, {TKIND_COCLASS, 8}, {TKIND_ALIAS, 4}}));
+}
+
+// The name of the type that a property gives, with that of its library.
+std::wstring TypeOfProperty(REFIID id, const std::wstring& name) {
+    const ComPtr<ITypeInfo> owner = TypeInfoOf(id);
+    UINT index = 0;
+    while (NameOf(owner, FunctionOf(owner, index)->memid) != name) ++index;
+    const FunctionDescription getter = FunctionOf(owner, index);
+    const TYPEDESC& given = getter->elemdescFunc.tdesc;
+    const TYPEDESC& named = given.vt == VT_PTR ? *given.lptdesc : given;
+    if (named.vt != VT_USERDEFINED) return L"a built-in type";
+
+    ComPtr<ITypeInfo> type;
+    ComPtr<ITypeLib> library;
+    BSTR libraryName = nullptr;
+    Check(owner->GetRefTypeInfo(named.hreftype, type.GetAddressOf()));
+    Check(type->GetContainingTypeLib(library.GetAddressOf(), &index));
+    Check(library->GetDocumentation(MEMBERID_NIL, &libraryName, nullptr, nullptr, nullptr));
+    return std::wstring(View(Bstr(libraryName))) + L'.' + NameOf(type);
+}
+
+TEST(TypeLibrary, UsesTheStandardTypesByWhichADesignerPicksItsEditors) {
+    EXPECT_EQ(TypeOfProperty(IID__VeyraUI, L"BackColor"), L"stdole.OLE_COLOR");
+    EXPECT_EQ(TypeOfProperty(IID__VeyraUI, L"Font"), L"stdole.IFontDisp");
+    EXPECT_EQ(TypeOfProperty(IID__ListImage, L"Picture"), L"stdole.IPictureDisp");
 }
 
 }  // namespace
