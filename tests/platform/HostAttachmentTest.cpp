@@ -166,7 +166,7 @@ TEST_F(Attachment, DetachingStopsAControlsTimersAndTheLastOneClearsTheRoles) {
     m_State->Timers().Start(SlotTimerId::stFocusSync, 1, b->Link());
     m_State->Timers().Start(SlotTimerId::stDropDownWatch, 30, b->Link());
     a->Detach();
-    ASSERT_TRUE(PumpUntil([&] { return m_Journal.size() >= 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return m_Journal.size() >= 3; }));
     EXPECT_THAT(Heard(), testing::UnorderedElementsAre("b Timer 4", "b Timer 7", "b Timer 7"));
 
     b->Detach();

@@ -94,7 +94,7 @@ TEST_F(MenuSupport, EntriesAreMeasuredAndDrawnByTheirItems) {
 
     EXPECT_TRUE(Draw(menu, 1, ODS_SELECTED));
     EXPECT_TRUE(Draw(menu, kExpandEntryId, ODS_SELECTED));
-    ASSERT_TRUE(PumpUntil([&] { return m_Journal.size() > 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return m_Journal.size() > 1; }));
     EXPECT_THAT(Heard(), ElementsAre("One drawn hot", "owner Timer 1"));
 }
 

@@ -105,42 +105,19 @@ ProbeTest::ProbeTest() {
     ansi.lpszClassName = "AnsiHost";
     RegisterClassA(&ansi);
 
-    SetCursorPos(kAway.x, kAway.y);
+    ResetInput();
 }
 
 ProbeTest::~ProbeTest() {
     m_Hosts.clear();
-    PumpMessages();
-}
-
-void ProbeTest::PumpMessages() {
-    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-bool ProbeTest::PumpUntil(const std::function<bool()>& condition) {
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < 10'000; Sleep(1)) {
-        PumpMessages();
-        if (condition()) return true;
-    }
-    return false;
-}
-
-void ProbeTest::PressKey(int key, short shift) {
-    if (shift != 0) keybd_event(VK_CONTROL, 0, 0, 0);
-    keybd_event(key, 0, 0, 0);
-    keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
-    if (shift != 0) keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
-    PumpMessages();
+    Settle();
 }
 
 HWND ProbeTest::NewHost(bool wide) {
     const int left = 50 + 250 * static_cast<int>(m_Hosts.size());
     const HWND host = m_Hosts.emplace_back(CreateWindowW(wide ? L"WideHost" : L"AnsiHost", L"", WS_POPUP | WS_VISIBLE,
                                                          left, 50, 200, 200, nullptr, nullptr, nullptr, nullptr));
-    PumpMessages();
+    Settle();
     return host;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/HostAttachment.h"
 #include "platform/Windows.h"
+#include "support/Input.h"
 
 namespace veyra {
 
@@ -76,18 +77,12 @@ private:
 
 class ProbeTest : public testing::Test {
 protected:
-    static constexpr Point kAway{1200, 900};
-
     ProbeTest();
     ~ProbeTest() override;
 
     // A visible window of 200 by 200 pixels, to the right of the last one.
     HWND NewHost(bool wide = true);
     Ref<Probe> NewProbe(const std::string& name, HWND host);
-
-    static void PumpMessages();
-    static bool PumpUntil(const std::function<bool()>& condition);
-    static void PressKey(int key, short shift = 0);
 
     // What was written down since the last time.
     Journal Heard() { return std::exchange(m_Journal, {}); }

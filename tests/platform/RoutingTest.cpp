@@ -2,6 +2,7 @@
 #include "platform/EditSubclass.h"
 #include "runtime/Keys.h"
 #include "runtime/Screen.h"
+#include "support/Pump.h"
 
 namespace veyra {
 namespace {
@@ -23,18 +24,18 @@ protected:
         return CreateWindowW(kind, L"", WS_CHILD | WS_VISIBLE, at.left, at.top, at.Width(), at.Height(), parent,
                              nullptr, nullptr, nullptr);
     }
-    bool PumpUntilHeard(const std::string& line) {
-        return PumpUntil([&] { return std::ranges::count(m_Journal, line) > 0; });
+    bool WaitToHear(const std::string& line) {
+        return WaitUntil([&] { return std::ranges::count(m_Journal, line) > 0; });
     }
     // Lets several polls go by.
     void PumpPolls() {
         m_State->Menus().SetJustClosed(true);
         m_State->Timers().Start(SlotTimerId::stMenuClosed, 100);
-        ASSERT_TRUE(PumpUntil([&] { return !m_State->Menus().JustClosed(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !m_State->Menus().JustClosed(); }));
     }
     void Activate(HWND window) {
         SetForegroundWindow(window);
-        PumpMessages();
+        Settle();
         Heard();
     }
 
@@ -123,21 +124,20 @@ TEST_F(Routing, AnyControlsSizeGripSizesTheWindow) {
 
 TEST_F(Routing, ARestingMouseHoversOnceAndLeavesOnce) {
     PutCursor(other, {20, 30});
-    ASSERT_TRUE(PumpUntilHeard("c Hover 20,30"));
-    const DWORD hovered = GetTickCount();
-    PumpUntil([&] { return GetTickCount() - hovered > 600; });
-    SetCursorPos(kAway.x, kAway.y);
-    ASSERT_TRUE(PumpUntilHeard("c Leave -1,-1"));
+    ASSERT_TRUE(WaitToHear("c Hover 20,30"));
+    PumpFor(600);
+    ResetInput();
+    ASSERT_TRUE(WaitToHear("c Leave -1,-1"));
     PumpPolls();
     EXPECT_THAT(Heard(), ElementsAre("c Move 20,30", "c Hover 20,30", "c Leave -1,-1"));
 }
 
 TEST_F(Routing, GoingToAnotherHostLeavesOnlyTheFirst) {
     PutCursor(host, {20, 30});
-    ASSERT_TRUE(PumpUntilHeard("b Move 20,30"));
+    ASSERT_TRUE(WaitToHear("b Move 20,30"));
     Heard();
     PutCursor(other, {40, 50});
-    ASSERT_TRUE(PumpUntilHeard("c Hover 40,50"));
+    ASSERT_TRUE(WaitToHear("c Hover 40,50"));
     EXPECT_THAT(Heard(), ElementsAre("c Move 40,50", "a Leave -1,-1", "b Leave -1,-1", "c Hover 40,50"));
 }
 
@@ -146,14 +146,14 @@ TEST_F(Routing, AChildAndTheTrackTipAreInsideButAGrandchildIsNot) {
     const HWND tip = NewHost();
     m_State->Hover().SetTrackTipWindow(tip);
     PutCursor(other, {10, 10});
-    ASSERT_TRUE(PumpUntilHeard("c Move 10,10"));
+    ASSERT_TRUE(WaitToHear("c Move 10,10"));
     for (const auto& [window, point] : {std::pair(other, Point{110, 110}), {tip, {10, 10}}}) {
         PutCursor(window, point);
         PumpPolls();
     }
     EXPECT_THAT(Heard(), Not(Contains("c Leave -1,-1")));
     PutCursor(other, {190, 190});
-    EXPECT_TRUE(PumpUntilHeard("c Leave -1,-1"));
+    EXPECT_TRUE(WaitToHear("c Leave -1,-1"));
 }
 
 TEST_F(Routing, TheScreenPointerShowsOverAControlAndAForeignChildEndsItsHotness) {
