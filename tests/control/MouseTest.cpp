@@ -45,8 +45,6 @@ TEST_P(MouseInUnits, EventsCarryButtonKeysAndThePointWithinTheControl) {
 
     Drag({10, 25}, {30, 27});
     EXPECT_THAT(EventsInFull({"MouseMove"}), Contains("MouseMove 1 0" + At({30, 27})));
-    // Shortly after the cursor was put somewhere, Wine takes over the modifier keys of the display.
-    PumpFor(200);
     for (const auto& [key, button] : {std::pair(VK_SHIFT, kRightButton), {VK_CONTROL, kMiddleButton}}) {
         HoldKey(key);
         PressButton(button);

@@ -61,6 +61,14 @@ DWORD PressFlag(short button) {
     return button == kRightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_MIDDLEDOWN;
 }
 
+// After a change of focus or a placed cursor the display reports its own keyboard, on which no modifier is down, and
+// Wine believes it. Reading a pixel waits for the display, so that the report is in before a modifier goes down.
+void CatchUpWithDisplay() {
+    Settle();
+    GetPixel(ScreenDC(), 0, 0);
+    Settle();
+}
+
 void DropSteps() {
     g_Steps.clear();
     if (g_StepTimer) KillTimer(nullptr, std::exchange(g_StepTimer, 0));
@@ -129,6 +137,7 @@ void TurnWheel(int notches) {
 }
 
 void HoldKey(int key) {
+    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) CatchUpWithDisplay();
     g_HeldKeys.insert(key);
     SendKey(key, 0);
 }
