@@ -265,8 +265,9 @@ STDMETHODIMP VeyraItem::putref_Tag(VARIANT value) {
 }
 
 STDMETHODIMP VeyraItem::get_ToolTipText(BSTR* result) {
-    if (result) *result = nullptr;
-    return result && m_ToolTipText.empty() ? S_OK : ComGet(result, m_ToolTipText);
+    if (!result || !ToolTipText().empty()) return ComGet(result, ToolTipText());
+    *result = nullptr;
+    return S_OK;
 }
 
 STDMETHODIMP VeyraItem::put_ToolTipText(BSTR value) {

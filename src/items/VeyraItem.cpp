@@ -151,25 +151,38 @@ void VeyraItem::SetCaption(std::wstring_view caption) {
 }
 
 void VeyraItem::SetShortcut(std::wstring_view shortcut) {
-    if (shortcut == m_Shortcut) return;
-    std::wstring normalized = shortcut.empty() ? std::wstring() : NormalizeShortcut(shortcut);
+    if (shortcut == Shortcut()) return;
+    const std::wstring normalized = shortcut.empty() ? std::wstring() : NormalizeShortcut(shortcut);
     if (normalized.empty() && !shortcut.empty()) {
         Report(kErrInvalidShortcut);
     } else {
-        m_Shortcut = std::move(normalized);
+        StoreText(&RareTexts::shortcut, normalized);
     }
     TextChanged();
 }
 
 std::wstring VeyraItem::GetShortcutText() const {
-    if (!m_Shortcut.empty() || m_IsSubItem) return UpperCase(m_Shortcut);
+    if (!Shortcut().empty() || m_IsSubItem) return UpperCase(Shortcut());
     const std::wstring accessKey = GetAccessKey(m_Caption);
     return accessKey.empty() ? accessKey : L"ALT+" + UpperCase(accessKey);
 }
 
 void VeyraItem::SetToolTipText(std::wstring_view text) {
-    const bool hadNone = m_ToolTipText.empty();
-    if (Assign(m_ToolTipText, text) && hadNone) NotifyChanged();
+    const bool hadNone = ToolTipText().empty();
+    if (StoreText(&RareTexts::toolTip, text) && hadNone) NotifyChanged();
+}
+
+const VeyraItem::RareTexts& VeyraItem::Texts() const {
+    static const RareTexts kNone;
+    return m_Texts ? *m_Texts : kNone;
+}
+
+// False when the item had that text already.
+bool VeyraItem::StoreText(std::wstring RareTexts::*role, std::wstring_view text) {
+    if (Texts().*role == text) return false;
+    if (!m_Texts) m_Texts = std::make_unique<RareTexts>();
+    *m_Texts.*role = text;
+    return true;
 }
 
 void VeyraItem::SetKey(std::wstring_view key) {
@@ -423,7 +436,7 @@ void VeyraItem::ShapeChanged() {
 }
 
 void VeyraItem::TextChanged() {
-    if (m_Caption.empty() && m_Shortcut.empty()) {
+    if (m_Caption.empty() && Shortcut().empty()) {
         m_Layout.ClearTextWidth();
     } else {
         TextMetricsChanged();

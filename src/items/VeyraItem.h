@@ -3,6 +3,8 @@
 // calls one holds a reference to the item. A refused value goes to the owner's error routine, which may throw.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,13 +88,13 @@ public:
     void SetCaption(std::wstring_view caption);
     // 0 until a caption is set.
     int CaptionLines() const { return m_CaptionLines; }
-    const std::wstring& Shortcut() const { return m_Shortcut; }
+    const std::wstring& Shortcut() const { return Texts().shortcut; }
     void SetShortcut(std::wstring_view shortcut);
     // The keys that activate the item, in upper case: its shortcut, or else a root item's access key.
     std::wstring GetShortcutText() const;
-    const std::wstring& Description() const { return m_Description; }
-    void SetDescription(std::wstring_view description) { m_Description = description; }
-    const std::wstring& ToolTipText() const { return m_ToolTipText; }
+    const std::wstring& Description() const { return Texts().description; }
+    void SetDescription(std::wstring_view description) { StoreText(&RareTexts::description, description); }
+    const std::wstring& ToolTipText() const { return Texts().toolTip; }
     void SetToolTipText(std::wstring_view text);
     void SetKey(std::wstring_view key);
     Variant Tag() const;
@@ -272,9 +274,18 @@ private:
     friend class Outline;
     friend class VeyraItems;
 
+    // The rows of a long list seldom have these, and do not pay for them.
+    struct RareTexts {
+        std::wstring shortcut;
+        std::wstring description;
+        std::wstring toolTip;
+    };
+
     void FinalRelease() override;
     LRESULT AnswerQuestion(WPARAM question) const override;
 
+    const RareTexts& Texts() const;
+    bool StoreText(std::wstring RareTexts::*role, std::wstring_view text);
     void Report(int error) const;
     void RaiseChange(std::wstring_view propertyName);
     void OutlineChanged() const;
@@ -296,10 +307,8 @@ private:
     ItemLayout m_Layout{*this};
 
     std::wstring m_Caption;
-    std::wstring m_Shortcut;
-    std::wstring m_Description;
-    std::wstring m_ToolTipText;
     std::wstring m_Value;
+    std::unique_ptr<RareTexts> m_Texts;
     Variant m_Tag;
     ItemImages m_Images;
     ItemColors m_Colors;
