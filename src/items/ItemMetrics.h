@@ -19,6 +19,7 @@ public:
     int NaturalWidth() const;
 
     int Orientation() const { return m_Owner ? m_Owner->Settings().orientation : 0; }
+    Size ImageSize() const { return m_Image; }
     int LineHeight() const { return m_Owner ? m_Owner->GetTextHeight() : 0; }
     int IndentStep() const { return m_Owner ? m_Owner->GetIndentPixels() : 0; }
     // That of all the item's levels.

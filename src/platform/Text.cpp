@@ -54,7 +54,7 @@ Text Ellipsize(Draw draw, HDC dc, Text text, RECT rect) {
     const int length = static_cast<int>(text.size());
     text.append(kEllipsisRoom, 0);
     draw(dc, text.data(), length, &rect, DT_CALCRECT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING);
-    return text.c_str();
+    return text.substr(0, text.find(typename Text::value_type{}));
 }
 
 // Most texts do, and this is much cheaper than asking DrawText.

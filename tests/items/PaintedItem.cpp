@@ -1,6 +1,6 @@
 #include "items/PaintedItem.h"
 
-#include "control/VeyraUI.h"
+#include "items/LineHeight.h"
 #include "platform/Drawing.h"
 #include "platform/Text.h"
 #include "runtime/Pictures.h"
@@ -39,7 +39,7 @@ PaintedItem::PaintedItem() : font(CrispFont()) {
 }
 
 void PaintedItem::SetLineHeight(int height) {
-    ImplementationOf<VeyraUI>(Control().Pointer())->Metrics().SetTextHeight(height);
+    OverrideLineHeight(Control().Pointer(), height);
 }
 
 VeyraItem& PaintedItem::New(int kind, std::wstring_view caption, const Variant& image) {

@@ -31,7 +31,7 @@ ItemPaint::ItemPaint(VeyraItem& paintedItem, ItemOwner& itemOwner, HDC target, I
       metrics(item),
       cell(layout.GetCellRect()),
       content(layout.GetContentRect()),
-      imageSize(owner.GetImageSize()),
+      imageSize(metrics.ImageSize()),
       droppedDown(item.IsDroppedDown()),
       hot(state.hot || droppedDown),
       pressed(state.pressed || droppedDown),
