@@ -186,6 +186,8 @@ TEST_F(EveryKind, LeavesNoGdiObjectBehind) {
         item->SetFontStyle(&ItemFonts::hotBold, true);
         item->SetColor(&ItemColors::back, kGround);
         item->SetEnabled(item->Index() % 3 != 0);
+        // Images all take one road, and a slow one.
+        if (item->Index() > 3) item->SetImage(&ItemImages::normal, {});
     }
     const auto repaint = [&](int times) {
         constexpr ItemState kStates[]{kAtRest, kHot, kPressed, kSelected};

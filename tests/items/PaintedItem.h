@@ -15,10 +15,10 @@ inline constexpr ItemState kSelected{.selected = true, .active = true};
 inline constexpr ItemState kFocused{.focused = true, .selected = true, .active = true};
 
 // The colours of images 1 to 4, and two more that nothing else is drawn in.
-inline constexpr OleColor kPicture = 0x0000E0;
-inline constexpr OleColor kHotPicture = 0x00E000;
-inline constexpr OleColor kSelectedPicture = 0xE00000;
-inline constexpr OleColor kDisabledPicture = 0x00E0E0;
+inline constexpr OleColor kPicture = 0x0000FF;
+inline constexpr OleColor kHotPicture = 0x00FF00;
+inline constexpr OleColor kSelectedPicture = 0xFFFF00;
+inline constexpr OleColor kDisabledPicture = 0x00FFFF;
 inline constexpr OleColor kInk = 0x400080;
 inline constexpr OleColor kGround = 0x80C0FF;
 
