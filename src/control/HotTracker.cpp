@@ -125,8 +125,20 @@ void HotTracker::UpdateMouseCursor(int index) {
     SetMousePointer(item->Enabled() ? Pointer::Hand : Pointer::ForbiddenHand);
 }
 
+// The control that the mouse has entered may hear of it before the one that it has left.
+bool HotTracker::IsPointerAnothers() const {
+    const HostLink& host = m_Control.Host();
+    const auto owner = m_Control.Module().GetPointerOwner();
+    return owner && owner.Get() != &host && (!host.InFormHost() || owner->GetHostWindow() == host.GetHostWindow());
+}
+
 void HotTracker::SetMousePointer(Pointer pointer) {
     m_Pointer = pointer;
+    if (pointer != Pointer::Default) {
+        m_Control.Module().SetPointerOwner(m_Control.Host().Link());
+    } else if (IsPointerAnothers()) {
+        return;
+    }
     const int code = static_cast<int>(pointer);
     const HCURSOR custom = pointer >= Pointer::Hand ? LoadCursorW(ModuleInstance(), MAKEINTRESOURCEW(code)) : nullptr;
     if (m_Control.Host().InFormHost() && SetFormPointer(m_Control.Site().Parent(), code, custom)) return;

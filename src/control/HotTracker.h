@@ -51,6 +51,7 @@ private:
     void ClearHotIndex();
     void SetHotAreaIndex(int index);
     void UpdateMouseCursor(int index);
+    bool IsPointerAnothers() const;
     void SetMousePointer(Pointer pointer);
 
     Ref<VeyraItem> m_HotItem;

@@ -1,4 +1,4 @@
-// The four controls of a thread that are served before the others. An empty link gives a role to nobody.
+// The controls of a thread that are served before the others. An empty link gives a role to nobody.
 #pragma once
 
 #include "platform/AttachedControl.h"
@@ -21,6 +21,10 @@ public:
     void SetMenuOwnerControl(const Weak<AttachedControl>& control) { m_MenuOwner = control; }
     void SetDropDownControl(const Weak<AttachedControl>& control) { m_DropDown = control; }
 
+    // The control that last gave the mouse pointer a shape.
+    Held<AttachedControl> GetPointerOwner() const { return m_PointerOwner.Lock(); }
+    void SetPointerOwner(const Weak<AttachedControl>& control) { m_PointerOwner = control; }
+
     // The container's hit test: the first control that is asked about a point becomes the hot control.
     void NoteHitTest(const Weak<AttachedControl>& control, Point point) {
         if (std::exchange(m_LastHit, point) != point) m_Hot = control;
@@ -36,6 +40,7 @@ private:
     Weak<AttachedControl> m_Hot;
     Weak<AttachedControl> m_MenuOwner;
     Weak<AttachedControl> m_DropDown;
+    Weak<AttachedControl> m_PointerOwner;
     Point m_LastHit;
     HWND m_LastFocusWindow = nullptr;
 };

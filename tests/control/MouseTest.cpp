@@ -1,5 +1,6 @@
 #include "InputTest.h"
 #include "platform/ModuleState.h"
+#include "platform/Windows.h"
 #include "runtime/Screen.h"
 #include "support/Pump.h"
 
@@ -270,6 +271,21 @@ TEST_F(Mouse, LinksShowAHandAndEditsAnIBeamUntilTheMouseMovesOn) {
     }
     MoveMouse(link);
     RemoveControl();
+    EXPECT_EQ(ScreenPointer(), nullptr);
+}
+
+TEST_F(Mouse, TheControlThatWasLeftDoesNotTakeAwayItsNeighboursHand) {
+    TestControl other(Host(), L"Veyra2", kBeside);
+    MakeList(other);
+    const Item mine = AddRow("Mine").Put("HandPointer", true);
+    const Item theirs = other.Add("Theirs", ListItemFullRow).Put("HandPointer", true);
+    const Point myPoint = CenterOf(mine) + kBounds.TopLeft(), theirPoint = other.CenterOf(theirs) + kBeside.TopLeft();
+    // Bare moves, with no WM_SETCURSOR that would announce the leave beforehand.
+    for (const Point point : {myPoint, theirPoint, theirPoint + Point{1, 0}, myPoint}) {
+        SendMessageW(Host().Handle(), WM_MOUSEMOVE, 0, PackPoint(point));
+        EXPECT_NE(ScreenPointer(), nullptr) << point.x;
+    }
+    SendMessageW(Host().Handle(), WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(ScreenPointer(), nullptr);
 }
 
