@@ -81,6 +81,16 @@ Settings Frame(const wchar_t* caption) {
                     {L"TabPos", kLabelWidth}};
 }
 
+Settings Gauge(const wchar_t* key, int color) {
+    return {Key(key), Width(174), {L"ValueForeColor", color}, {L"ValueBackColor", kWindowBack}};
+}
+
+// A header folds what is indented below it.
+Entries Grouped(Entries entries) {
+    for (Entry& entry : entries) entry.settings.push_back({L"Indent", entry.kind == GroupToolbox ? 0 : 1});
+    return entries;
+}
+
 Entries Seasons() {
     return Choices({L"Early spring", L"Late spring", L"Summer", L"Autumn", L"Winter"});
 }
@@ -193,7 +203,7 @@ Design Tabs() {
 
 Design Actions() {
     const Settings edge{{L"BorderStyle", bsSingleLine}, {L"EdgeStyle", edAll - edTop}, {L"BackColor", kWindowBack}};
-    return {L"Actions", Bar() + edge + Spaces(6, 3), {
+    return {L"Actions", Bar() + edge + Spaces(6, 3) + Settings{{L"ScrollBarStyle", sbPager3D}}, {
         {ToolBelowMixed, L"Sow", {Key(L"New"), Image(L"sprout"), Tip(L"Add a plant")}, NewPlants()},
         {ToolBelowDefault, L"Water", {Key(L"Water"), Image(L"drop"), Tip(L"Soak the soil (Ctrl+W)")}},
         {ToolBelowDefault, L"Harvest", {Key(L"Harvest"), Image(L"basket"), Tip(L"Pick what is ripe (Ctrl+H)")}},
@@ -216,7 +226,7 @@ Design PlantForm() {
         {EditRightAlign3D, L"&Quantity:\t", {Key(L"Quantity")}},
         {EditBrowse3D, L"Ph&oto:\t", {Key(L"Photo")}},
         {EditPassword3D, L"Shed code:\t", {Value(L"2718")}},
-        {EditMultiLine3D, L"No&tes:\t", {Key(L"Notes"), Height(72)}},
+        {EditMultiLine3D, L"No&tes:\t", {Key(L"Notes"), Height(92)}},
         {MiscObject, L"Label:\t", {Value(L"LabelBox"), Hint(L"A text box of the form, placed by the control")}},
     }};
 }
@@ -224,9 +234,9 @@ Design PlantForm() {
 Design GrowthForm() {
     return {L"GrowthForm", Frame(L"This season"), {
         {MiscLabel, L"Moisture of the soil"},
-        {ProgressSmooth, L"", {Key(L"Moisture"), {L"ValueForeColor", static_cast<int>(RGB(66, 142, 226))}}},
+        {ProgressSmooth, L"", Gauge(L"Moisture", RGB(66, 142, 226))},
         {MiscLabel, L"Ripeness"},
-        {Progress, L"", {Key(L"Ripeness"), {L"ValueForeColor", static_cast<int>(RGB(70, 150, 60))}}},
+        {Progress, L"", Gauge(L"Ripeness", RGB(70, 150, 60))},
         {ToolSeparator},
         {OptionDefault, L"Grown from seed", {Checked()}},
         {OptionDefault, L"Grown from a cutting"},
@@ -235,12 +245,12 @@ Design GrowthForm() {
         {CheckDefault, L"Needs a stake", {Checked()}},
         {CheckDefault, L"Keep some seed"},
         {ToolSeparator},
-        {MiscInternetURL, L"Sowing calendar", {Value(L"https://example.org/sowing"), {L"Alignment", alLeftJustify}}},
+        {MiscInternetURL, L"example.org/sowing", {Value(L"https://example.org/sowing"), {L"ForeColor", kBlue}}},
     }};
 }
 
 Design ChoreList() {
-    return {L"ChoreList", Titled(L"Chores") + Settings{{L"ShowTreeLines", false}}, {
+    return {L"ChoreList", Titled(L"Chores") + Settings{{L"ShowTreeLines", false}, {L"IndentSize", 4}}, Grouped({
         {GroupToolbox, L"This week"},
         {CheckListItemDefault, L"Thin the seedlings", {Checked()}},
         {CheckListItemFlat, L"Turn the compost"},
@@ -255,7 +265,7 @@ Design ChoreList() {
         {GroupToolbox, L"Colour of the tag"},
         {ColorOLE, L"Urgent", {Color(RGB(222, 62, 52))}},
         {ColorOLE, L"Can wait", {Color(RGB(92, 176, 70))}},
-    }};
+    })};
 }
 
 Design CareForm() {
@@ -327,8 +337,8 @@ Design EventList() {
 
 Design EventTabs() {
     return {L"EventTabs", Bar(), {
-        {TabFlatInvert, L"Actions", {Key(L"LogActions"), Checked()}},
-        {TabFlatInvert, L"With mouse and keys", {Key(L"LogInput")}},
+        {TabFlatInvert, L"Actions", {Key(L"LogActions"), Image(L"list"), Checked()}},
+        {TabFlatInvert, L"With mouse and keys", {Key(L"LogInput"), Image(L"search")}},
     }};
 }
 

@@ -18,6 +18,8 @@ constexpr wchar_t kTitle[] = L"Garden Planner - the VeyraUI gallery";
 constexpr Rect kClient = Rect::At({40, 60}, {1020, 620});
 constexpr Size kSmallestLayout{760, 440};
 constexpr int kGap = 4;
+constexpr int kFamilyIndent = 1;  // Leaves room for the plus/minus box.
+constexpr int kPlantIndent = 2;
 
 // The first panel of each size owns the images, and the others borrow them.
 constexpr wchar_t kSmallImageOwner[] = L"MenuBar";
@@ -78,25 +80,17 @@ Planner::Planner(const ControlLibrary& library)
       m_SearchBox(AddHostedBox(*m_Form, L"SearchBox", L"")),
       m_LabelBox(AddHostedBox(*m_Form, L"LabelBox", L"Row 3, by the path")),
       m_Palette(library, m_Form->Handle(), [this](const std::wstring& name) { SetField(L"ColorName", name); }) {
+    m_LabelBox->AddBorder();
     AddHostedBox(*m_Form, L"PlotBox", L"17 B");
     BuildPanels(library);
     DefineCommands();
-    for (const Family& family : SampleGarden()) {
-        At(L"Outline")
-            .Add({ListItemDefault,
-                  family.name,
-                  {{L"Key", family.name},
-                   {L"Image", L"folder"},
-                   {L"Tag", family.image},
-                   {L"Bold", true},
-                   {L"Expanded", true}}});
-        for (const Plant& plant : family.plants) AddPlant(family.name, plant);
-    }
+    for (const Family& family : SampleGarden()) AddFamily(family);
     m_Form->SetCallbacks({.resize = [this] { Arrange(); }});
     Arrange();
 
     m_Deaf = false;
     At(L"Outline").Item(2).Put(L"Selected", true);
+    At(L"PropertyGrid").Item(L"Light").Put(L"Selected", true);
     m_Form->SetActiveControl(&At(L"Outline").Extender());
 }
 
@@ -189,7 +183,7 @@ void Planner::Arrange() {
     const bool showsLog = At(L"EventList").Extender().IsVisible();
     At(L"EventTabs").Extender().SetVisible(showsLog);
     if (showsLog) {
-        place(L"EventTabs", CutBottom(area, 25));
+        place(L"EventTabs", CutBottom(area, 29));
         place(L"EventList", CutBottom(area, area.Height() / 5, kGap));
     }
     place(L"Tabs", CutTop(area, 29));
@@ -249,6 +243,7 @@ void Planner::Clicked(const std::wstring& source, const LateBound& item) {
     if (source == L"Outline") {
         ShowPlant(key);
     } else if (source == L"PropertyGrid") {
+        const ScopedValue deaf(m_Deaf, true);
         At(L"PropertyHelp").Item(1).Put(L"Caption", item.Get(L"Caption"));
         At(L"PropertyHelp").Item(2).Put(L"Caption", item.Get(L"Description"));
     } else if (const auto command = m_Commands.find(key); command != m_Commands.end()) {
@@ -278,16 +273,23 @@ void Planner::Log(const std::wstring& source, const Event& event) {
     log.Items().Call(L"Remove", {kLongestLog + 1});
 }
 
+void Planner::AddFamily(const Family& family) {
+    const LateBound branch = At(L"Outline").Add({ListItemDefault, family.name});
+    Apply({{L"Key", family.name}, {L"Image", L"folder"}, {L"Bold", true}, {L"Indent", kFamilyIndent}}, branch);
+    branch.Put(L"Tag", family.image);
+    for (const Plant& plant : family.plants) AddPlant(family.name, plant);
+}
+
 LateBound Planner::AddPlant(const std::wstring& family, Plant plant) {
     const Panel& outline = At(L"Outline");
     const LateBound branch = outline.Item(family);
     int position = branch.Get(L"Index").ToLong() + 1;
-    while (outline.Item(position).TryLong(L"Indent") == 1) ++position;
+    while (outline.Item(position).TryLong(L"Indent") == kPlantIndent) ++position;
 
     const std::wstring key = L"Plant" + std::to_wstring(++m_LastPlantNumber);
     plant[L"Family"] = family;
     plant[L"Color"] = m_Palette.ValueOf(plant[L"ColorName"]);
-    const Entry entry{ListItemDefault, plant[L"Name"], {{L"Key", key}, {L"Image", branch.Get(L"Tag")}, {L"Indent", 1}}};
+    const Entry entry{ListItemDefault, plant[L"Name"], {{L"Key", key}, {L"Image", branch.Get(L"Tag")}, {L"Indent", kPlantIndent}}};
     m_Plants[key] = std::move(plant);
     ShowCount();
     return outline.Add(entry, position);
@@ -308,7 +310,7 @@ void Planner::FindNextPlant() {
     std::vector<LateBound> items = ItemsIn(At(L"Outline").Items());
     std::ranges::rotate(items, items.begin() + At(L"Outline").Item(m_Current).Get(L"Index").ToLong());
     const auto found = std::ranges::find_if(items, [&](const LateBound& item) {
-        return item.TryLong(L"Indent") == 1 &&
+        return item.TryLong(L"Indent") == kPlantIndent &&
                UpperCase(item.TextOrEmpty(L"Caption")).find(wanted) != std::wstring::npos;
     });
     if (found == items.end()) return;
@@ -326,6 +328,7 @@ void Planner::SetField(const std::wstring& field, const std::wstring& text) {
     Plant& plant = m_Plants.at(m_Current);
     if (!plant.contains(field)) return;
     plant[field] = text;
+    const ScopedValue deaf(m_Deaf, true);
     ShowField(field, text);
     if (field == L"Name") At(L"Outline").Item(m_Current).Put(L"Caption", text);
     if (field == L"ColorName") SetField(L"Color", m_Palette.ValueOf(text));

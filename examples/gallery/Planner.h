@@ -33,6 +33,7 @@ private:
     void Log(const std::wstring& source, const Event& event);
     void ShowPage(const std::wstring& page);
 
+    void AddFamily(const Family& family);
     LateBound AddPlant(const std::wstring& family, Plant plant);
     void RemovePlant();
     void FindNextPlant();

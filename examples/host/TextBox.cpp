@@ -27,6 +27,11 @@ void TextBox::SetText(const std::wstring& text) {
     SetWindowTextW(m_Window, text.c_str());
 }
 
+void TextBox::AddBorder() {
+    SetWindowLongW(m_Window, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+    SetWindowPos(m_Window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+}
+
 void TextBox::Move(const Rect& bounds) {
     m_Bounds = bounds;
     MoveWindow(m_Window, bounds.left, bounds.top, bounds.Width(), bounds.Height(), TRUE);

@@ -13,6 +13,7 @@ public:
 
     std::wstring Text() const;
     void SetText(const std::wstring& text);
+    void AddBorder();
 
     Rect Bounds() const override { return m_Bounds; }
     void Move(const Rect& bounds) override;
