@@ -159,7 +159,7 @@ Design Toolbar() {
         {ToolLabel, L"Find a plant:"},
         {MiscObjectFlat, L"", {Value(L"SearchBox"), Width(150)}},
         {ToolDefault, L"", {Key(L"Find"), Image(L"search"), Tip(L"Find the next plant (F3)")}},
-    }};
+    }, L"SearchBox"};
 }
 
 // The two bars after it are the controls that it shows under its headers.
@@ -228,7 +228,7 @@ Design PlantForm() {
         {EditPassword3D, L"Shed code:\t", {Value(L"2718")}},
         {EditMultiLine3D, L"No&tes:\t", {Key(L"Notes"), Height(92)}},
         {MiscObject, L"Label:\t", {Value(L"LabelBox"), Hint(L"A text box of the form, placed by the control")}},
-    }};
+    }, L"LabelBox"};
 }
 
 Design GrowthForm() {
@@ -321,7 +321,7 @@ Design PropertyGrid() {
         {PropertyObject, L"Plot", {Value(L"PlotBox"), Hint(L"A text box of the form, which follows its row.")}},
         {PropertyBrowse, L"Map", {Value(L"plot-17.png"), Hint(L"A picture of the beds.")}},
         {PropertyPassword, L"Padlock", {Value(L"31415"), Hint(L"The code of the gate.")}},
-    }};
+    }, L"PlotBox"};
 }
 
 Design PropertyHelp() {

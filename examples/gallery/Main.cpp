@@ -1,6 +1,5 @@
 // The gallery: gallery.exe [VeyraUI.ocx] [--screenshot FILE.png]
 #include <cstdio>
-#include <filesystem>
 #include <span>
 
 #include "gallery/Planner.h"
@@ -12,7 +11,7 @@ namespace veyra::gallery {
 namespace {
 
 struct Arguments {
-    std::wstring library = std::filesystem::path(ModulePath()).replace_filename(L"VeyraUI.ocx");
+    std::wstring library = Ocx::Path();
     std::wstring screenshot;
 };
 
@@ -32,7 +31,7 @@ Arguments Parse(std::span<wchar_t*> words) {
 
 void Run(const Arguments& arguments) {
     constexpr std::chrono::milliseconds kTimeToAppear{600};
-    const ControlLibrary library(arguments.library, CLSID_VeyraUI);
+    const Ocx library(arguments.library);
     const Planner planner(library);
     Form& form = planner.MainForm();
     if (arguments.screenshot.empty()) return form.ShowModal();

@@ -11,7 +11,7 @@ constexpr Rect kBounds = Rect::At({}, {140, 124});
 
 }  // namespace
 
-Palette::Palette(const ControlLibrary& library, HWND owner, Handler onChoice)
+Palette::Palette(const Ocx& library, HWND owner, Handler onChoice)
     : m_Form(Make<Form>(FormOptions{.client = kBounds, .window = {WS_POPUP, WS_EX_TOOLWINDOW, owner, L"Palette"}})),
       m_List(*m_Form, library, L"Palette", [this](const Event& event) { Hear(event); }),
       m_OnChoice(std::move(onChoice)) {

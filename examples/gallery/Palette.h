@@ -11,7 +11,7 @@ class Palette : Pinned {
 public:
     using Handler = std::function<void(const std::wstring& colorName)>;
 
-    Palette(const ControlLibrary& library, HWND owner, Handler onChoice);
+    Palette(const Ocx& library, HWND owner, Handler onChoice);
     ~Palette() { m_Form->Unload(); }
 
     // What a CustomDropDown handler hands to the control.

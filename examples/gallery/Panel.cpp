@@ -27,8 +27,8 @@ std::vector<LateBound> ItemsIn(const LateBound& collection) {
     return items;
 }
 
-Panel::Panel(Form& form, const ControlLibrary& library, const wchar_t* name, EventListener::Handler handler)
-    : m_Control(library.CreateInstance().Get()),
+Panel::Panel(Form& form, const Ocx& library, const wchar_t* name, EventListener::Handler handler)
+    : m_Control(library.CreateControl().Get()),
       m_Extender(form.AddControl(name, m_Control.Object(), {})),
       m_Listener(m_Control.Object(), std::move(handler)) {}
 

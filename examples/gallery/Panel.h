@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "host/ControlLibrary.h"
 #include "host/EventListener.h"
 #include "host/Form.h"
+#include "host/Ocx.h"
 
 namespace veyra::gallery {
 
@@ -28,6 +28,7 @@ struct Design {
     const wchar_t* name;
     Settings settings;
     Entries entries = {};
+    const wchar_t* textBox = nullptr;  // The form's text box that one of the entries shows.
 };
 
 void Apply(const Settings& settings, const LateBound& object);
@@ -36,7 +37,7 @@ std::vector<LateBound> ItemsIn(const LateBound& collection);
 
 class Panel {
 public:
-    Panel(Form& form, const ControlLibrary& library, const wchar_t* name, EventListener::Handler handler);
+    Panel(Form& form, const Ocx& library, const wchar_t* name, EventListener::Handler handler);
 
     const LateBound& Control() const { return m_Control; }
     WindowlessControl& Extender() const { return *m_Extender; }

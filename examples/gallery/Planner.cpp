@@ -61,28 +61,19 @@ std::optional<COLORREF> AskForColor(HWND owner, COLORREF color) {
     return ChooseColorW(&dialog) ? std::optional(dialog.rgbResult) : std::nullopt;
 }
 
-// The control that shows the box gives it its place, and leads the Tab key to it.
-Ref<TextBox> AddHostedBox(Form& form, const wchar_t* name, const wchar_t* text) {
-    Ref<TextBox> box = form.AddTextBox(name, {});
-    box->SetText(text);
-    box->SetTabStop(false);
-    return box;
-}
-
 bool IsChecked(const LateBound& item) {
     return item.Get(L"Checked").ToBoolean();
 }
 
 }  // namespace
 
-Planner::Planner(const ControlLibrary& library)
+Planner::Planner(const Ocx& library)
     : m_Form(Make<Form>(FormOptions{.client = kClient, .title = kTitle})),
-      m_SearchBox(AddHostedBox(*m_Form, L"SearchBox", L"")),
-      m_LabelBox(AddHostedBox(*m_Form, L"LabelBox", L"Row 3, by the path")),
       m_Palette(library, m_Form->Handle(), [this](const std::wstring& name) { SetField(L"ColorName", name); }) {
-    m_LabelBox->AddBorder();
-    AddHostedBox(*m_Form, L"PlotBox", L"17 B");
     BuildPanels(library);
+    m_Boxes.at(L"LabelBox")->AddBorder();
+    m_Boxes.at(L"LabelBox")->SetText(L"Row 3, by the path");
+    m_Boxes.at(L"PlotBox")->SetText(L"17 B");
     DefineCommands();
     for (const Family& family : SampleGarden()) AddFamily(family);
     m_Form->SetCallbacks({.resize = [this] { Arrange(); }});
@@ -94,11 +85,20 @@ Planner::Planner(const ControlLibrary& library)
     m_Form->SetActiveControl(&At(L"Outline").Extender());
 }
 
-void Planner::BuildPanels(const ControlLibrary& library) {
+Planner::~Planner() {
+    m_Deaf = true;
+    m_Form->Unload();
+}
+
+void Planner::BuildPanels(const Ocx& library) {
     const std::vector<Design> designs = MainWindowDesigns();
     for (const Design& design : designs) {
         m_Panels.try_emplace(design.name, *m_Form, library, design.name,
                              [this, source = design.name](const Event& event) { Hear(source, event); });
+        if (!design.textBox) continue;
+        // The panel leads the Tab key to its box, and the form goes on from there.
+        m_Boxes[design.textBox] = m_Form->AddTextBox(design.textBox, {});
+        m_Boxes[design.textBox]->SetTabStop(false);
     }
     AddIcons(At(kSmallImageOwner).Control().ObjectOrNothing(L"ListImages"), kSmallIcon);
     AddIcons(At(kLargeImageOwner).Control().ObjectOrNothing(L"ListImages"), kLargeIcon);
@@ -122,7 +122,7 @@ void Planner::DefineCommands() {
     const auto define = [this](const std::wstring& key, const auto& action) {
         m_Commands[key] = [action](const LateBound&) { action(); };
     };
-    const auto sow = [this](const std::wstring& family) { AddPlant(family, Seedling()).Put(L"Selected", true); };
+    const auto sow = [this](const std::wstring& family) { SelectPlant(AddPlant(family, Seedling())); };
     const auto expandAll = [this](bool expanded) {
         for (const Family& family : SampleGarden()) At(L"Outline").Item(family.name).Put(L"Expanded", expanded);
     };
@@ -144,7 +144,7 @@ void Planner::DefineCommands() {
     for (const wchar_t* page : {L"Planting", L"Care", L"Orders"}) define(page, [this, page] { ShowPage(page); });
     define(L"New", [sow] { sow(L"Vegetables"); });
     define(L"Remove", [this] { RemovePlant(); });
-    define(L"Find", [this] { FindNextPlant(); });
+    define(L"Find", [this] { SelectPlant(NextPlant(m_Boxes.at(L"SearchBox")->Text())); });
     define(L"Water", [this] { SetField(L"Moisture", L"100"); });
     define(L"Harvest", [this] { SetField(L"Ripeness", L"0"); });
     define(L"ChoosePhoto", [this] { Browse(At(L"PlantForm").Item(L"Photo")); });
@@ -170,7 +170,7 @@ void Planner::Arrange() {
     Rect area{0, 0, std::max(size.width, kSmallestLayout.width), std::max(size.height, kSmallestLayout.height)};
     place(L"MenuBar", CutTop(area, 23));
     if (At(L"Toolbar").Extender().IsVisible()) place(L"Toolbar", CutTop(area, 30));
-    m_SearchBox->SetVisible(At(L"Toolbar").Extender().IsVisible());
+    m_Boxes.at(L"SearchBox")->SetVisible(At(L"Toolbar").Extender().IsVisible());
     place(L"StatusBar", CutBottom(area, 24));
 
     area = area.Inset(Margins{kGap, kGap, kGap, 1});
@@ -211,7 +211,7 @@ void Planner::ArrangePage(const Rect& page) {
         At(part.panel).Extender().SetVisible(m_Page == part.page);
     }
     // A hidden control paints no more, and so cannot take its text box out of sight.
-    m_LabelBox->SetVisible(m_Page == L"Planting");
+    m_Boxes.at(L"LabelBox")->SetVisible(m_Page == L"Planting");
 }
 
 void Planner::ShowPage(const std::wstring& page) {
@@ -289,33 +289,40 @@ LateBound Planner::AddPlant(const std::wstring& family, Plant plant) {
     const std::wstring key = L"Plant" + std::to_wstring(++m_LastPlantNumber);
     plant[L"Family"] = family;
     plant[L"Color"] = m_Palette.ValueOf(plant[L"ColorName"]);
-    const Entry entry{ListItemDefault, plant[L"Name"], {{L"Key", key}, {L"Image", branch.Get(L"Tag")}, {L"Indent", kPlantIndent}}};
+    const Entry entry{
+        ListItemDefault, plant[L"Name"], {{L"Key", key}, {L"Image", branch.Get(L"Tag")}, {L"Indent", kPlantIndent}}};
     m_Plants[key] = std::move(plant);
     ShowCount();
     return outline.Add(entry, position);
 }
 
 void Planner::RemovePlant() {
-    if (m_Plants.size() <= 1) return;
-    m_Plants.erase(m_Current);
-    At(L"Outline").Items().Call(L"Remove", {m_Current});
+    const std::wstring removed = m_Current;
+    const LateBound next = NextPlant(L"");
+    if (next.TextOrEmpty(L"Key") == removed) return;
+    At(L"Outline").Items().Call(L"Remove", {removed});
+    SelectPlant(next);
+    m_Plants.erase(removed);
     ShowCount();
-    const std::wstring next = m_Plants.begin()->first;
-    At(L"Outline").Item(next).Put(L"Selected", true);
-    ShowPlant(next);
 }
 
-void Planner::FindNextPlant() {
-    const std::wstring wanted = UpperCase(m_SearchBox->Text());
+// The first after the current one whose name holds the text, going round; nothing when there is none.
+LateBound Planner::NextPlant(std::wstring_view text) const {
+    const std::wstring wanted = UpperCase(text);
     std::vector<LateBound> items = ItemsIn(At(L"Outline").Items());
     std::ranges::rotate(items, items.begin() + At(L"Outline").Item(m_Current).Get(L"Index").ToLong());
     const auto found = std::ranges::find_if(items, [&](const LateBound& item) {
         return item.TryLong(L"Indent") == kPlantIndent &&
                UpperCase(item.TextOrEmpty(L"Caption")).find(wanted) != std::wstring::npos;
     });
-    if (found == items.end()) return;
-    found->Call(L"EnsureVisible");
-    found->Put(L"Selected", true);
+    return found == items.end() ? LateBound() : *found;
+}
+
+void Planner::SelectPlant(const LateBound& item) {
+    if (!item) return;
+    item.Call(L"EnsureVisible");
+    item.Put(L"Selected", true);
+    ShowPlant(item.TextOrEmpty(L"Key"));  // There is no Click when the selected position stays the same.
 }
 
 void Planner::ShowPlant(const std::wstring& key) {

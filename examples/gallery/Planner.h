@@ -13,8 +13,8 @@ namespace veyra::gallery {
 
 class Planner : Pinned {
 public:
-    explicit Planner(const ControlLibrary& library);
-    ~Planner() { m_Form->Unload(); }
+    explicit Planner(const Ocx& library);
+    ~Planner();
 
     Form& MainForm() const { return *m_Form; }
 
@@ -22,7 +22,7 @@ private:
     using Command = std::function<void(const LateBound& item)>;
 
     const Panel& At(const wchar_t* name) const { return m_Panels.at(name); }
-    void BuildPanels(const ControlLibrary& library);
+    void BuildPanels(const Ocx& library);
     void DefineCommands();
     void Arrange();
     void ArrangePage(const Rect& page);
@@ -36,15 +36,15 @@ private:
     void AddFamily(const Family& family);
     LateBound AddPlant(const std::wstring& family, Plant plant);
     void RemovePlant();
-    void FindNextPlant();
+    LateBound NextPlant(std::wstring_view text) const;
+    void SelectPlant(const LateBound& item);
     void ShowPlant(const std::wstring& key);
     void SetField(const std::wstring& field, const std::wstring& text);
     void ShowField(const std::wstring& field, const std::wstring& text);
     void ShowCount();
 
     Ref<Form> m_Form;
-    Ref<TextBox> m_SearchBox;
-    Ref<TextBox> m_LabelBox;
+    std::map<std::wstring, Ref<TextBox>> m_Boxes;
     std::map<std::wstring, Panel> m_Panels;
     Palette m_Palette;
     std::map<std::wstring, Command> m_Commands;
