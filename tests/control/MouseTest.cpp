@@ -280,8 +280,9 @@ TEST_F(Mouse, TheControlThatWasLeftDoesNotTakeAwayItsNeighboursHand) {
     const Item mine = AddRow("Mine").Put("HandPointer", true);
     const Item theirs = other.Add("Theirs", ListItemFullRow).Put("HandPointer", true);
     const Point myPoint = CenterOf(mine) + kBounds.TopLeft(), theirPoint = other.CenterOf(theirs) + kBeside.TopLeft();
-    // Bare moves, with no WM_SETCURSOR that would announce the leave beforehand.
     for (const Point point : {myPoint, theirPoint, theirPoint + Point{1, 0}, myPoint}) {
+        // As in a container that makes no hit tests, where the controls hear a move in the order of their arrival.
+        ModuleState::Current()->SetHotControl({});
         SendMessageW(Host().Handle(), WM_MOUSEMOVE, 0, PackPoint(point));
         EXPECT_NE(ScreenPointer(), nullptr) << point.x;
     }
