@@ -34,7 +34,6 @@ void ControlPainter::SetRedraw(bool redraw) {
 }
 
 void ControlPainter::Refresh() {
-    m_ScrollBarsDirty = true;
     if (!m_Redraw || IsRequestRedundant() || m_Control.Host().IsHidden()) return;
     m_UnansweredRequests = std::min(m_UnansweredRequests + 1, kRequestFlood);
     m_LastRequestTick = GetTickCount();
@@ -86,17 +85,13 @@ bool ControlPainter::PaintControl(HDC dc) {
 // Does the work that the changes since the last paint have left.
 void ControlPainter::CatchUp(HDC dc) {
     Paging& pages = m_Control.Pages();
-    pages.CatchUpWithRemovals();
     if (std::exchange(m_ItemsDirty, false) || m_FontDirty) {
         MeasureItems(dc, std::exchange(m_FontDirty, false));
         pages.ReapplyTopIndex();
     }
-    if (std::exchange(m_ScrollBarsDirty, false)) {
-        pages.UpdateScrollBars();
-        pages.ArrangeScrollBars();
-    }
     if (std::exchange(m_LayoutDirty, false)) pages.ReapplyTopIndex();
     m_Control.Metrics().SetTextHeight(MeasureLineHeight(dc));
+    pages.CatchUp();
 }
 
 // Forcing reaches the root items only.

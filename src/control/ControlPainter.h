@@ -45,7 +45,6 @@ private:
     bool m_ItemsDirty = false;
     bool m_FontDirty = false;
     bool m_LayoutDirty = false;
-    bool m_ScrollBarsDirty = false;
     int m_UnansweredRequests = 0;
     DWORD m_LastRequestTick = 0;
 };

@@ -33,20 +33,39 @@ void Paging::SetTopIndex(int requested) {
 }
 
 void Paging::ReapplyTopIndex() {
-    if (m_PagedItems > 0 || m_Control.ItemCount() > 0) SetTopIndex(m_TopIndex);
+    if (m_PagedAny || m_Control.ItemCount() > 0) SetTopIndex(m_TopIndex);
 }
 
-void Paging::CatchUpWithRemovals() {
-    if (m_Control.ItemCount() < m_PagedItems) ReapplyTopIndex();
+void Paging::CatchUp() {
+    const int count = m_Control.ItemCount();
+    // A pager's buttons come and go with scrolling, which must not move the page again.
+    const Margins pager = m_PageCount < count ? PagerMargins() : Margins();
+    const Demand demand{count, Flow().ExtentBefore(count + 1),
+                        PageLength() + pager.left + pager.top + pager.right + pager.bottom};
+    if (std::exchange(m_LastPainted, demand) != demand) {
+        ReapplyTopIndex();
+        MoveTop(m_TopIndex);  // What lies before the page may have changed, and the thumb's place with it.
+    }
+    UpdateScrollBars();
+    ArrangeScrollBars();
+}
+
+int Paging::PageLength() const {
+    return Axis(m_Control.Settings().IsVertical()).Along(m_Control.Metrics().ItemAreaRect().Extent());
+}
+
+int Paging::PageHeight() const {
+    return m_Control.Metrics().ItemAreaRect().Height() - (m_ScrollBarH.Visible() ? m_ScrollBarH.GetThickness() : 0);
 }
 
 // Counts the page that begins at `top`, and returns the top to use: the last page is always full.
 int Paging::FitPage(int top) {
     const int count = m_Control.ItemCount();
-    m_PageCount = m_PagedItems = count;
+    m_PageCount = count;
+    m_PagedAny = count > 0;
     if (count == 0) return 0;
 
-    const int length = m_Control.Settings().IsVertical() ? m_Page.height : m_Page.width;
+    const int length = PageLength();
     if (const auto beyond = Flow().FirstOverflowing(top, length)) {
         m_PageCount = *beyond - top;
         return top;
@@ -77,19 +96,15 @@ void Paging::UpdateScrollBars() {
     const bool vertical = m_Control.Settings().IsVertical();
     const int count = m_Control.ItemCount();
     const std::int64_t total = Flow().TotalLength();
-    const Size area = m_Control.Metrics().ItemAreaRect().Extent();
 
-    const bool needed = m_PageCount < count && count > 1 && total > (vertical ? area.height : area.width);
+    const bool needed = m_PageCount < count && count > 1 && total > PageLength();
     m_ScrollBarV.SetVisible(needed && vertical);
     m_ScrollBarH.SetVisible(needed && !vertical);
-    m_Page = {area.width - m_ScrollBarV.SizeUsed(),
-              area.height - (m_ScrollBarH.Visible() ? m_ScrollBarH.GetThickness() : 0)};
 
     // The bar across the flow never shows, so its range is of no interest.
     ScrollBar& bar = vertical ? m_ScrollBarV : m_ScrollBarH;
-    const int length = vertical ? m_Page.height : m_Page.width;
-    bar.SetLargeChange(length);
-    bar.SetMax(Saturate(total - length));
+    bar.SetLargeChange(PageLength());
+    bar.SetMax(Saturate(total - PageLength()));
 }
 
 void Paging::ArrangeScrollBars() {
@@ -166,13 +181,16 @@ void Paging::EnsureIndexVisible(int index) {
     if (index < m_TopIndex) return SetTopIndex(index);
     if (index < PageEnd()) return;
 
-    std::int64_t total = 0;
+    // Heights count in either orientation; in a row the widths must fit as well.
+    std::int64_t heights = 0;
+    std::int64_t widths = 0;
     for (int i = index; i >= m_TopIndex; --i) {
         const auto item = ItemAt(i);
         if (!item || !item->IsShown()) continue;
-        total += item->Layout().GetHeightPixels();
+        heights += item->Layout().GetHeightPixels();
+        if (!m_Control.Settings().IsVertical()) widths += item->Layout().GetWidthPixels();
         // An item that is taller than the page by itself still has to show.
-        if (total > m_Page.height) return SetTopIndex(std::min(i + 1, index));
+        if (heights > PageHeight() || widths > PageLength()) return SetTopIndex(std::min(i + 1, index));
     }
 }
 

@@ -18,15 +18,15 @@ public:
     int PageCount() const { return m_PageCount; }
     // The position after those, whose item shows in part.
     int PageEnd() const { return m_TopIndex + m_PageCount; }
-    int PageHeight() const { return m_Page.height; }
+    int PageHeight() const;
     // What the springs share when everything fits.
     int FreeSpace() const { return m_FreeSpace; }
 
     void SetTopIndex(int requested);
     // For whenever a size may have changed.
     void ReapplyTopIndex();
-    // Removing items only asks for a repaint, which would find the page beyond the end of the list.
-    void CatchUpWithRemovals();
+    // Before a paint. Many changes only ask for one: a removal, an item's width, a space, the control's size.
+    void CatchUp();
     void EnsureIndexVisible(int index);
     // By that many shown items, at most a page.
     void ScrollLines(int lines);
@@ -53,6 +53,15 @@ public:
     Margins BarStrips() const { return {0, 0, m_ScrollBarV.SizeUsed(), m_ScrollBarH.SizeUsed()}; }
 
 private:
+    // What the page was fitted to.
+    struct Demand {
+        int items = 0;
+        std::int64_t extent = 0;
+        int room = 0;
+
+        bool operator==(const Demand&) const = default;
+    };
+
     void Refresh() override;
     void CalcMargins() override;
     int DoChange(int smallSteps, int largeSteps, int newValue) override;
@@ -60,6 +69,7 @@ private:
 
     FlowIndex& Flow() const;
     Ref<VeyraItem> ItemAt(int position) const;
+    int PageLength() const;
     int FitPage(int top);
     void MoveTop(int top);
     bool ExpandAncestors(int index);
@@ -67,10 +77,10 @@ private:
     WeakSource<ScrollBarOwner> m_Self;
     ScrollBar m_ScrollBarV;
     ScrollBar m_ScrollBarH;
-    Size m_Page;
+    Demand m_LastPainted;
     int m_TopIndex = 1;
     int m_PageCount = 0;
-    int m_PagedItems = 0;  // How many there were when the page was last fitted.
+    bool m_PagedAny = false;  // Whether there were items when the page was last fitted.
     int m_FreeSpace = 0;
     int m_ScrollPos = 0;
 };
