@@ -7,6 +7,35 @@
 #include "runtime/Strings.h"
 
 namespace veyra {
+namespace {
+
+struct SortEntry {
+    std::wstring_view caption;
+    Ref<VeyraItem> item;
+};
+
+// Not stable, and hosts can tell how it leaves equal captions: no other sort may take its place.
+void QuickSort(std::span<SortEntry> entries) {
+    std::vector<std::pair<int, int>> ranges{{0, static_cast<int>(entries.size()) - 1}};
+    while (!ranges.empty()) {
+        const auto [first, last] = ranges.back();
+        ranges.pop_back();
+        if (first >= last) continue;
+
+        const std::wstring_view pivot = entries[FloorHalf(first + last)].caption;
+        int left = first;
+        int right = last;
+        while (left <= right) {
+            while (entries[left].caption < pivot && left < last) ++left;
+            while (pivot < entries[right].caption && right > first) --right;
+            if (left <= right) std::swap(entries[left++], entries[right--]);
+        }
+        ranges.emplace_back(first, right);
+        ranges.emplace_back(left, last);
+    }
+}
+
+}  // namespace
 
 int FindSortedPosition(const VeyraItems& items, std::wstring_view caption) {
     int low = 1;
@@ -25,23 +54,18 @@ int FindSortedPosition(const VeyraItems& items, std::wstring_view caption) {
 }
 
 void SortByCaption(std::span<Ref<VeyraItem>> items) {
-    std::vector<std::pair<int, int>> ranges{{0, static_cast<int>(items.size()) - 1}};
-    while (!ranges.empty()) {
-        const auto [first, last] = ranges.back();
-        ranges.pop_back();
-        if (first >= last) continue;
+    // Side by side the captions of a long list fit the processor's cache, which the items do not.
+    std::wstring captions;
+    std::vector<std::size_t> starts{0};
+    for (const auto& item : items) starts.push_back(captions.append(item->Caption()).size());
 
-        const std::wstring& pivot = items[FloorHalf(first + last)]->Caption();
-        int left = first;
-        int right = last;
-        while (left <= right) {
-            while (items[left]->Caption() < pivot && left < last) ++left;
-            while (pivot < items[right]->Caption() && right > first) --right;
-            if (left <= right) std::swap(items[left++], items[right--]);
-        }
-        ranges.emplace_back(first, right);
-        ranges.emplace_back(left, last);
+    std::vector<SortEntry> entries;
+    entries.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        entries.push_back({{captions.data() + starts[i], starts[i + 1] - starts[i]}, std::move(items[i])});
     }
+    QuickSort(entries);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = std::move(entries[i].item);
 }
 
 }  // namespace veyra

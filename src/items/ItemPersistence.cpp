@@ -23,24 +23,28 @@ constexpr std::wstring_view kOldHotForeColorCode = L"HF";
 // Where an item lies in a bag: "SI5CA2" is the caption of the second sub-item of the fifth root item.
 class ItemPlace {
 public:
-    ItemPlace(std::wstring_view prefix, int position) : m_Prefix(prefix), m_Position(std::to_wstring(position)) {}
+    ItemPlace(std::wstring_view prefix, int position)
+        : m_Name(std::wstring(prefix).append(kSubItemsCode).append(std::to_wstring(position))),
+          m_CodeAt(prefix.size()) {}
 
-    std::wstring operator[](std::wstring_view code) const {
-        return std::wstring(m_Prefix).append(code).append(m_Position);
+    // Lasts until the next name is asked for: all codes are of one length, so the names of an item share a buffer.
+    std::wstring_view operator[](std::wstring_view code) const {
+        code.copy(&m_Name[m_CodeAt], kSubItemsCode.size());
+        return m_Name;
     }
     // This name holds the number of sub-items, and begins all their names.
-    std::wstring SubItems() const { return (*this)[kSubItemsCode]; }
+    std::wstring SubItems() const { return std::wstring((*this)[kSubItemsCode]); }
 
 private:
-    std::wstring_view m_Prefix;
-    std::wstring m_Position;
+    mutable std::wstring m_Name;
+    std::size_t m_CodeAt;
 };
 
 std::wstring CountName(const std::wstring& prefix) {
     return prefix + L"LC";
 }
 
-int ReadNumber(const PropertyBag& bag, const std::wstring& name, int fallback = 0) {
+int ReadNumber(const PropertyBag& bag, std::wstring_view name, int fallback = 0) {
     int number = fallback;
     if (const Variant* stored = bag.Find(name)) Guarded([&] { number = stored->ToLong(); });
     return number;
@@ -65,7 +69,8 @@ void WriteItem(VeyraItem& item, PropertyBag& bag, const ItemPlace& place, int ne
     WriteFields(FieldsAfterSubItems(), item, bag, place);
     // Even when it is 0, so that a bag has at least as many entries as items.
     bag.WriteProperty(place[kHeightCode], item.Layout().GetHeightPixels());
-    bag.WriteProperty(place[kWidthCode], item.Layout().GetWidthPixels(), 0);
+    // An automatic width is never read back, and would have to be measured.
+    if (!item.Layout().GetAutoWidth()) bag.WriteProperty(place[kWidthCode], item.Layout().GetWidthPixels(), 0);
 }
 
 void WriteItems(const VeyraItems& items, PropertyBag& bag, const std::wstring& prefix, int nesting) {
@@ -138,7 +143,7 @@ private:
         Guarded([&] { stored ? field.set(item, *stored) : field.set(item, field.fallback(item)); });
     }
 
-    int ReadLength(const std::wstring& name, float scale) const {
+    int ReadLength(std::wstring_view name, float scale) const {
         return Round(ReadNumber(m_Bag, name) * static_cast<double>(scale));
     }
 

@@ -16,6 +16,11 @@ std::wstring_view TextOf(const Variant& value) {
     return value.IsText() ? View(value.bstrVal) : std::wstring_view();
 }
 
+// The commonest values own nothing, and need no call to the system.
+bool IsPlain(const VARIANT& value) {
+    return value.vt == VT_EMPTY || value.vt == VT_I4 || value.vt == VT_BOOL;
+}
+
 bool IsTextual(const Variant& value) {
     return value.IsText() || value.IsEmpty();
 }
@@ -59,7 +64,11 @@ Variant::Variant(IDispatch* object) : Variant() {
 }
 
 Variant::Variant(const VARIANT& value) : Variant() {
-    if (value.vt != VT_EMPTY) Check(VariantCopyInd(this, const_cast<VARIANT*>(&value)));
+    if (IsPlain(value)) {
+        static_cast<VARIANT&>(*this) = value;
+    } else {
+        Check(VariantCopyInd(this, const_cast<VARIANT*>(&value)));
+    }
 }
 
 Variant& Variant::operator=(Variant other) noexcept {
@@ -68,7 +77,7 @@ Variant& Variant::operator=(Variant other) noexcept {
 }
 
 Variant::~Variant() {
-    if (!IsEmpty()) VariantClear(this);
+    if (!IsPlain(*this)) VariantClear(this);
 }
 
 Variant Variant::Missing() {
@@ -83,6 +92,7 @@ VARIANT Variant::Detach() {
 }
 
 Variant Variant::To(VARTYPE type) const {
+    if (vt == type) return *this;
     Variant result;
     const HRESULT converted = Convert(*this, type, result);
     if (FAILED(converted)) throw AutomationError(converted == DISP_E_OVERFLOW ? kErrOverflow : kErrTypeMismatch);
@@ -103,6 +113,8 @@ bool Variant::operator==(const Variant& other) const {
     if (IsObject() || other.IsObject()) return IsObject() && other.IsObject() && Object() == other.Object();
     if (IsTextual(*this) && IsTextual(other)) return TextOf(*this) == TextOf(other);
     if (IsText() || other.IsText()) return false;
+    if (vt == VT_I4 && other.vt == VT_I4) return lVal == other.lVal;
+    if (vt == VT_BOOL && other.vt == VT_BOOL) return boolVal == other.boolVal;
     Variant left;
     Variant right;
     return SUCCEEDED(Convert(*this, VT_R8, left)) && SUCCEEDED(Convert(other, VT_R8, right)) &&
