@@ -118,18 +118,29 @@ KeyedEntry* KeyedStore::At(int position) const {
 }
 
 KeyedEntry* KeyedStore::Find(std::wstring_view key) const {
-    const auto found = m_ByUpperKey.find(UpperCase(key));
-    return found == m_ByUpperKey.end() ? nullptr : found->second;
+    const std::wstring upperKey = UpperCase(key);
+    return m_ByUpperKey.Find(
+        upperKey, [&](const KeyedEntry& entry) { return entry.m_Key == key || UpperCase(entry.m_Key) == upperKey; });
+}
+
+bool KeyedStore::ListKey(KeyedEntry& entry, std::wstring_view key) {
+    if (key.empty()) return true;
+    if (Find(key)) return false;
+    m_ByUpperKey.Add(UpperCase(key), entry);
+    return true;
+}
+
+void KeyedStore::UnlistKey(const KeyedEntry& entry) {
+    if (!entry.m_Key.empty()) m_ByUpperKey.Remove(UpperCase(entry.m_Key), entry);
 }
 
 void KeyedStore::Insert(KeyedEntry& entry, std::wstring_view key, int position) {
     entry.m_Key = key;
-    if (!key.empty() && !m_ByUpperKey.try_emplace(UpperCase(key), &entry).second)
-        throw AutomationError(kErrDuplicateKey);
+    if (!ListKey(entry, key)) throw AutomationError(kErrDuplicateKey);
     try {
         Link(&entry, At(position) ? position : Count() + 1);
     } catch (...) {
-        m_ByUpperKey.erase(UpperCase(key));
+        UnlistKey(entry);
         throw;
     }
     entry.m_Store = this;
@@ -138,7 +149,7 @@ void KeyedStore::Insert(KeyedEntry& entry, std::wstring_view key, int position) 
 Ref<KeyedEntry> KeyedStore::Remove(int position) {
     KeyedEntry* entry = At(position);
     if (!entry) return nullptr;
-    m_ByUpperKey.erase(UpperCase(entry->m_Key));
+    UnlistKey(*entry);
     entry->m_Store = nullptr;
     return Unlink(position);
 }
@@ -159,7 +170,7 @@ void KeyedStore::Clear() {
     if (m_Entries.empty()) return;
     std::deque<Ref<KeyedEntry>> leaving;
     leaving.swap(m_Entries);
-    m_ByUpperKey = decltype(m_ByUpperKey)();
+    m_ByUpperKey = {};
     m_Numbered = 0;
     for (const Ref<KeyedEntry>& entry : leaving) entry->m_Store = nullptr;
     ReleaseFromLastToFirst(leaving);
@@ -176,9 +187,8 @@ int KeyedStore::PositionOf(const KeyedEntry& entry) {
 
 bool KeyedStore::Rekey(KeyedEntry& entry, std::wstring_view key) {
     std::wstring newKey(key);
-    const std::wstring oldUpperKey = UpperCase(entry.m_Key);
-    if (!key.empty() && !m_ByUpperKey.try_emplace(UpperCase(key), &entry).second) return false;
-    m_ByUpperKey.erase(oldUpperKey);
+    if (!ListKey(entry, key)) return false;
+    UnlistKey(entry);
     entry.m_Key = std::move(newKey);
     return true;
 }

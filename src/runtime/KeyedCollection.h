@@ -9,10 +9,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "runtime/ComObject.h"
 #include "runtime/Handles.h"
+#include "runtime/NameIndex.h"
 #include "runtime/Variant.h"
 
 namespace veyra {
@@ -76,12 +76,15 @@ private:
 
     int PositionOf(const KeyedEntry& entry);
     bool Rekey(KeyedEntry& entry, std::wstring_view key);
+    // An empty key is never listed. False when the key is taken.
+    bool ListKey(KeyedEntry& entry, std::wstring_view key);
+    void UnlistKey(const KeyedEntry& entry);
     void Link(Ref<KeyedEntry> entry, int position);
     Ref<KeyedEntry> Unlink(int position);
 
     ComRoot& m_Holder;
     std::deque<Ref<KeyedEntry>> m_Entries;
-    std::unordered_map<std::wstring, KeyedEntry*> m_ByUpperKey;
+    NameIndex<KeyedEntry> m_ByUpperKey;
     // An entry's position is its ticket less this base, so a change at the front renumbers nothing. A change in the
     // middle leaves the tickets after the first `m_Numbered` to be put right when they are asked for.
     std::int64_t m_TicketBase = 0;

@@ -47,19 +47,27 @@ Bytes PropertyBag::Contents() const {
     ByteWriter writer;
     writer.Put<std::uint32_t>(kSignature);
     writer.Put<std::uint16_t>(kVersion);
-    for (const auto* entry : m_Order) {
+    for (const auto& [name, value] : m_Entries) {
         const std::size_t start = writer.Size();
-        writer.PutText(entry->first);
-        if (!WriteValue(writer, entry->second)) writer.CutBackTo(start);
+        writer.PutText(name);
+        if (!WriteValue(writer, value)) writer.CutBackTo(start);
     }
     writer.PutCount(kEndMark);
     return writer.Finish();
 }
 
+PropertyBag::Entry* PropertyBag::FindEntry(std::wstring_view name) const {
+    return m_ByName.Find(name, [name](const Entry& entry) { return entry.name == name; });
+}
+
 bool PropertyBag::Store(std::wstring name, Variant value) {
-    const auto [entry, isNew] = m_Values.insert_or_assign(std::move(name), std::move(value));
-    if (isNew) m_Order.push_back(&*entry);
-    return isNew;
+    if (Entry* existing = FindEntry(name)) {
+        existing->value = std::move(value);
+        return false;
+    }
+    m_Entries.push_back({std::move(name), std::move(value)});
+    m_ByName.Add(m_Entries.back().name, m_Entries.back());
+    return true;
 }
 
 void PropertyBag::WriteProperty(std::wstring_view name, Variant value) {
@@ -76,8 +84,8 @@ Variant PropertyBag::ReadProperty(std::wstring_view name, const Variant& default
 }
 
 const Variant* PropertyBag::Find(std::wstring_view name) const {
-    const auto entry = m_Values.find(name);
-    return entry == m_Values.end() ? nullptr : &entry->second;
+    const Entry* entry = FindEntry(name);
+    return entry ? &entry->value : nullptr;
 }
 
 }  // namespace veyra

@@ -1,14 +1,14 @@
 // Named values that keep their types, and their encoding as bytes (docs/template-format.md).
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
+#include "runtime/NameIndex.h"
 #include "runtime/Variant.h"
 
 namespace veyra {
@@ -33,19 +33,20 @@ public:
     Variant ReadProperty(std::wstring_view name, const Variant& defaultValue = {}) const;
     // Null when the name is absent. The value stays where it is while the bag lives.
     const Variant* Find(std::wstring_view name) const;
-    int Count() const { return static_cast<int>(m_Order.size()); }
+    int Count() const { return static_cast<int>(m_Entries.size()); }
 
 private:
-    struct NameHash : std::hash<std::wstring_view> {
-        using is_transparent = void;
+    struct Entry {
+        std::wstring name;
+        Variant value;
     };
-    using Values = std::unordered_map<std::wstring, Variant, NameHash, std::equal_to<>>;
 
+    Entry* FindEntry(std::wstring_view name) const;
     // False when the name was there already.
     bool Store(std::wstring name, Variant value);
 
-    Values m_Values;
-    std::vector<const Values::value_type*> m_Order;  // As written, so that equal bags give equal bytes.
+    std::deque<Entry> m_Entries;  // As written, so that equal bags give equal bytes.
+    NameIndex<Entry> m_ByName;
 };
 
 }  // namespace veyra
