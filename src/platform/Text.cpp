@@ -121,7 +121,9 @@ Rect UnrotatedArea(HDC dc, std::wstring_view text, const Rect& rect, TextFlags f
     if ((flags & tfCenter) && length < range.Height()) {
         range = range.DropTop(RoundHalf(range.Height() - length)).TakeTop(length);
     }
-    return Rect::At(range.BottomLeft(), {range.Height(), rect.Width()});
+    // A range that was cut to the text has to hold the emboss too.
+    const int emboss = (flags & tfEmbossed) && range != rect ? 1 : 0;
+    return Rect::At(range.BottomLeft(), {range.Height() + emboss, rect.Width()});
 }
 
 // Draws the background and the focus rectangle that hug the text, and gives the text's place in them.

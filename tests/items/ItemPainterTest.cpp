@@ -2,6 +2,7 @@
 #include "items/ItemPainter.h"
 
 #include "items/PaintedItem.h"
+#include "platform/Text.h"
 
 namespace veyra {
 namespace {
@@ -111,6 +112,16 @@ TEST_F(ItemLook, OnlySomeKindsKeepAShortenedCaptionForTheTooltip) {
         EXPECT_FALSE(keeps(kind, wide)) << kind;
     }
     EXPECT_FALSE(keeps(ListItemDefault, wide + L"\n"));
+}
+
+TEST_F(ItemLook, ACaptionThatFitsStillDoesWhenDisabled) {
+    for (const int kind : {ListItemDefault, CheckFlatFullRow, MiscInternetURL, ViewBarDefault}) {
+        VeyraItem& item = New(kind, L"Documents");
+        item.Layout().SetTextWidth(MeasureText(canvas, item.Caption()).width);
+        item.SetEnabled(false);
+        Draw(item);
+        EXPECT_EQ(item.Layout().GetTextRect(), Rect{}) << kind;
+    }
 }
 
 TEST_F(ItemLook, TheExpandBoxShowsWhatAClickWouldDo) {

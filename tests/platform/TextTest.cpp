@@ -105,6 +105,7 @@ TEST_F(Text, RotatedRunsUpFromTheBottomTheTopOrTheMiddle) {
         EXPECT_EQ(ink.Intersect(kStrip), ink);
         EXPECT_NEAR(ink.bottom, start, 4);
         EXPECT_NEAR(ink.Height(), length, 4);
+        EXPECT_TRUE(DrawItemText(canvas, L"Upwards", kStrip, kBlack, tfVertical90 | tfEllipsis | tfEmbossed | flags));
     }
 }
 

@@ -10,6 +10,7 @@ namespace veyra {
 namespace {
 
 constexpr int kTallestSmallLine = 15;
+constexpr TextFlags kOtherFlows = tfRight | tfVertical90 | tfMultiLine;
 
 void ReplaceIfSet(OleColor& color, OleColor replacement) {
     if (replacement != kNoColor) color = replacement;
@@ -135,7 +136,9 @@ Rect ItemPaint::LeadingImage(const Rect& rect, int gap) const {
 }
 
 bool ItemPaint::Text(std::wstring_view text, const Rect& rect, TextFlags flags) const {
-    return DrawItemText(dc, text, rect, fore, style | flags);
+    // Where the rectangle was cut to the caption, the emboss must not cost the caption its last letters.
+    const bool tight = (style & tfEmbossed) && rect.Width() == layout.GetCachedTextWidth() && !(flags & kOtherFlows);
+    return DrawItemText(dc, text, rect.Extend(tight ? 1 : 0, 0), fore, style | flags);
 }
 
 void ItemPaint::Label(std::wstring_view text, const Rect& rect, TextFlags flags) const {
