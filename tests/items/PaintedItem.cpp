@@ -1,6 +1,6 @@
 #include "items/PaintedItem.h"
 
-#include "items/LineHeight.h"
+#include "control/VeyraUI.h"
 #include "platform/Drawing.h"
 #include "platform/Text.h"
 #include "runtime/Pictures.h"
@@ -39,7 +39,7 @@ PaintedItem::PaintedItem() : font(CrispFont()) {
 }
 
 void PaintedItem::SetLineHeight(int height) {
-    OverrideLineHeight(Control().Pointer(), height);
+    ImplementationOf<VeyraUI>(Control().Pointer())->Metrics().SetTextHeight(height);
 }
 
 VeyraItem& PaintedItem::New(int kind, std::wstring_view caption, const Variant& image) {
