@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/Error.h"
@@ -35,6 +36,10 @@ public:
     }
 
     std::size_t Size() const { return m_Bytes.size(); }
+    void ReplaceCount(std::size_t at, std::size_t count) {
+        if (!std::in_range<std::uint32_t>(count)) throw AutomationError(kErrOverflow);
+        std::memcpy(&m_Bytes[at], &count, sizeof(std::uint32_t));
+    }
     void CutBackTo(std::size_t size) { m_Bytes.resize(size); }
     Bytes Finish() { return std::move(m_Bytes); }
 

@@ -7,8 +7,6 @@ namespace {
 
 constexpr std::uint32_t kSignature = 0x4275784F;  // "OxuB"
 constexpr std::uint16_t kVersion = 1;
-// A name has a length where this stands, and no name is that long.
-constexpr std::uint32_t kEndMark = UINT32_MAX;
 
 std::optional<double> NumberIn(const Variant& value) {
     switch (value.vt) {
@@ -29,16 +27,22 @@ bool StandsFor(const Variant& defaultValue, const Variant& value) {
 
 }  // namespace
 
+std::optional<std::size_t> PropertyBag::LengthInHeader(std::span<const std::uint8_t> contents) {
+    ByteReader reader(contents);
+    if (contents.size() < kHeaderSize || reader.Get<std::uint32_t>() != kSignature) return std::nullopt;
+    return reader.GetCount();
+}
+
 std::optional<PropertyBag> PropertyBag::FromContents(std::span<const std::uint8_t> contents) {
+    if (LengthInHeader(contents) != contents.size()) return std::nullopt;
     PropertyBag bag;
     const bool wellFormed = Guarded([&] {
-        ByteReader reader(contents);
-        ByteReader::Require(reader.Get<std::uint32_t>() == kSignature && reader.Get<std::uint16_t>() == kVersion);
-        for (std::uint32_t length = reader.GetCount(); length != kEndMark; length = reader.GetCount()) {
-            auto name = reader.GetSequence<std::wstring>(length);
+        ByteReader reader(contents.subspan(kHeaderSize));
+        ByteReader::Require(reader.Get<std::uint16_t>() == kVersion);
+        while (!reader.AtEnd()) {
+            std::wstring name = reader.GetText();
             ByteReader::Require(bag.Store(std::move(name), ReadValue(reader)));
         }
-        ByteReader::Require(reader.AtEnd());
     });
     return wellFormed ? std::optional(std::move(bag)) : std::nullopt;
 }
@@ -46,13 +50,15 @@ std::optional<PropertyBag> PropertyBag::FromContents(std::span<const std::uint8_
 Bytes PropertyBag::Contents() const {
     ByteWriter writer;
     writer.Put<std::uint32_t>(kSignature);
+    const std::size_t lengthAt = writer.Size();
+    writer.PutCount(0);
     writer.Put<std::uint16_t>(kVersion);
     for (const auto& [name, value] : m_Entries) {
         const std::size_t start = writer.Size();
         writer.PutText(name);
         if (!WriteValue(writer, value)) writer.CutBackTo(start);
     }
-    writer.PutCount(kEndMark);
+    writer.ReplaceCount(lengthAt, writer.Size());
     return writer.Finish();
 }
 

@@ -21,6 +21,10 @@ public:
     PropertyBag& operator=(PropertyBag&&) = default;
     ~PropertyBag() = default;
 
+    // Contents begin with a header that tells their whole length, so they need no frame in a stream.
+    static constexpr std::size_t kHeaderSize = 8;
+    static std::optional<std::size_t> LengthInHeader(std::span<const std::uint8_t> contents);
+
     // Nothing unless the bytes are exactly one bag's contents.
     static std::optional<PropertyBag> FromContents(std::span<const std::uint8_t> contents);
     // Leaves out the values that have no encoding, such as objects other than fonts and pictures.

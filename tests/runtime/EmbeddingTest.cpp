@@ -6,6 +6,7 @@
 #include "runtime/EventSink.h"
 #include "runtime/Pictures.h"
 #include "runtime/Probe.h"
+#include "runtime/PropertyBag.h"
 #include "runtime/Screen.h"
 
 namespace veyra {
@@ -276,12 +277,21 @@ TEST_F(Embedding, AHandlerMayCloseAndReleaseTheControl) {
 }
 
 TEST_F(Embedding, BagAndStreamCarryTheSameBytes) {
-    for (const Bytes& bytes : {Bytes{}, Bytes{1, 0, 255}, Bytes(200'000, 7)}) {
+    for (const std::size_t textLength : {0, 100'000}) {
+        PropertyBag contents;
+        contents.WriteProperty(L"Text", std::wstring(textLength, L'x'));
+        const Bytes bytes = contents.Contents();
         probe->state = bytes;
         const auto bag = MemoryBag::SavedFrom(probe->Unknown());
         EXPECT_EQ(bag->Values().at(L"Template").vt, VT_ARRAY | VT_UI1);
         const auto stream = Ref<IStream>::Adopt(SHCreateMemStream(nullptr, 0));
         ASSERT_EQ(probe->As<IPersistStreamInit>()->Save(stream.Get(), TRUE), S_OK);
+        const BYTE neighbour = 9;
+        IStream_Write(stream.Get(), &neighbour, sizeof neighbour);
+        Bytes streamed(bytes.size());
+        IStream_Reset(stream.Get());
+        IStream_Read(stream.Get(), streamed.data(), static_cast<ULONG>(streamed.size()));
+        EXPECT_EQ(streamed, bytes);
         IStream_Reset(stream.Get());
 
         probe->state = {42};
@@ -290,13 +300,16 @@ TEST_F(Embedding, BagAndStreamCarryTheSameBytes) {
         probe->state = {42};
         ASSERT_EQ(probe->As<IPersistStreamInit>()->Load(stream.Get()), S_OK);
         EXPECT_EQ(probe->state, bytes);
+        BYTE next = 0;
+        IStream_Read(stream.Get(), &next, sizeof next);
+        EXPECT_EQ(next, neighbour) << "the load must stop where the container's own data begin";
     }
     EXPECT_EQ(probe->As<IPersistPropertyBag>()->Load(Make<MemoryBag>().Get(), nullptr), S_OK);
     EXPECT_THAT(probe->state, IsEmpty());
 }
 
 TEST_F(Embedding, ACutStreamAndAFailedSaveAreReported) {
-    const BYTE claimsFourGigabytes[] = {0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3};
+    const BYTE claimsFourGigabytes[] = {'O', 'x', 'u', 'B', 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3};
     const auto stream = Ref<IStream>::Adopt(SHCreateMemStream(claimsFourGigabytes, sizeof claimsFourGigabytes));
     EXPECT_EQ(probe->As<IPersistStreamInit>()->Load(stream.Get()), STG_E_READFAULT);
     EXPECT_THAT(probe->Heard(), IsEmpty());

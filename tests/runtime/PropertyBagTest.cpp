@@ -93,10 +93,9 @@ TEST(PropertyBag, EncodesInTheOrderOfWriting) {
     bag.WriteProperty(L"A", L"é");
     bag.WriteProperty(L"B", 0x01020304);
     EXPECT_EQ(bag.Count(), 2);
-    EXPECT_THAT(bag.Contents(), ElementsAre('O', 'x', 'u', 'B', 1, 0,                          //
-                                            1, 0, 0, 0, 'B', 0, VT_I4, 4, 3, 2, 1,             //
-                                            1, 0, 0, 0, 'A', 0, VT_BSTR, 1, 0, 0, 0, 0xE9, 0,  //
-                                            0xFF, 0xFF, 0xFF, 0xFF));
+    EXPECT_THAT(bag.Contents(), ElementsAre('O', 'x', 'u', 'B', 34, 0, 0, 0, 1, 0,  //
+                                            1, 0, 0, 0, 'B', 0, VT_I4, 4, 3, 2, 1,  //
+                                            1, 0, 0, 0, 'A', 0, VT_BSTR, 1, 0, 0, 0, 0xE9, 0));
 }
 
 TEST(PropertyBag, KeepsTheTypeAndValueOfScalars) {
@@ -150,11 +149,22 @@ TEST(PropertyBag, HoldsWhatItCannotEncodeButLeavesItOutOfItsContents) {
     EXPECT_EQ(read.ReadProperty(L"Number").ToLong(), 7);
 }
 
+Bytes WithTrueLength(Bytes contents) {
+    const auto length = static_cast<std::uint32_t>(contents.size());
+    std::memcpy(&contents[PropertyBag::kHeaderSize - sizeof length], &length, sizeof length);
+    return contents;
+}
+
 TEST(PropertyBag, RefusesContentsCutAtAnyLengthOrExtended) {
     Bytes contents = ContentsOfEveryForm();
     ASSERT_EQ(PropertyBag::FromContents(contents).value().Contents(), contents);
     for (std::size_t length = 0; length < contents.size(); ++length) {
         EXPECT_FALSE(PropertyBag::FromContents(std::span(contents).first(length))) << length;
+        if (length < PropertyBag::kHeaderSize) continue;
+        // With a header that owns up to the cut, only whole entries pass.
+        const Bytes cut = WithTrueLength({contents.data(), contents.data() + length});
+        const auto bag = PropertyBag::FromContents(cut);
+        EXPECT_TRUE(!bag || bag->Contents() == cut) << length;
     }
     contents.push_back(0);
     EXPECT_FALSE(PropertyBag::FromContents(contents));
@@ -162,10 +172,9 @@ TEST(PropertyBag, RefusesContentsCutAtAnyLengthOrExtended) {
 
 TEST(PropertyBag, RefusesMalformedEntries) {
     const auto accepts = [](Bytes value, std::uint8_t version = 1) {
-        const Bytes head{'O', 'x', 'u', 'B', version, 0, 0, 0, 0, 0};
+        const Bytes head{'O', 'x', 'u', 'B', 0, 0, 0, 0, version, 0, 0, 0, 0, 0};
         value.insert(value.begin(), head.begin(), head.end());
-        value.insert(value.end(), 4, 0xFF);
-        return PropertyBag::FromContents(value).has_value();
+        return PropertyBag::FromContents(WithTrueLength(value)).has_value();
     };
     EXPECT_TRUE(accepts({VT_EMPTY}));
     EXPECT_FALSE(accepts({VT_EMPTY}, 2)) << "a later version";

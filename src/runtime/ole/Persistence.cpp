@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <new>
 
+#include "runtime/PropertyBag.h"
 #include "runtime/ole/ControlParts.h"
 
 namespace veyra {
@@ -12,7 +13,6 @@ namespace {
 constexpr wchar_t kTemplateProperty[] = L"Template";
 constexpr VARTYPE kByteArray = VT_ARRAY | VT_UI1;
 
-using BlockLength = std::uint32_t;
 
 Variant ToByteArray(const Bytes& bytes) {
     Variant array;
@@ -49,16 +49,16 @@ void WriteExactly(IStream& stream, const void* source, ULONG size) {
 }
 
 // Grows with what the stream really holds, not with what its length claims.
-Bytes ReadBlock(IStream& stream) {
-    constexpr BlockLength kChunk = 64 * 1024;
-    BlockLength remaining = 0;
-    ReadExactly(stream, &remaining, sizeof remaining);
-    Bytes bytes;
-    while (remaining > 0) {
-        const BlockLength size = std::min(remaining, kChunk);
+Bytes ReadContents(IStream& stream) {
+    constexpr std::size_t kChunk = 0x10000;
+    Bytes bytes(PropertyBag::kHeaderSize);
+    ReadExactly(stream, bytes.data(), PropertyBag::kHeaderSize);
+    const auto length = PropertyBag::LengthInHeader(bytes);
+    if (!length) throw AutomationError::FromResult(STG_E_INVALIDHEADER);
+    while (bytes.size() < *length) {
+        const auto size = static_cast<ULONG>(std::min(*length - bytes.size(), kChunk));
         bytes.resize(bytes.size() + size);
         ReadExactly(stream, &bytes[bytes.size() - size], size);
-        remaining -= size;
     }
     return bytes;
 }
@@ -91,22 +91,20 @@ STDMETHODIMP Persistence::Save(IPropertyBag* bag, BOOL, BOOL) {
 
 STDMETHODIMP Persistence::Load(IStream* stream) {
     if (!stream) return E_POINTER;
-    return ComCall([&] { m_Parts.Notify(&LifeCycle::UserControl_ReadProperties, ReadBlock(*stream)); });
+    return ComCall([&] { m_Parts.Notify(&LifeCycle::UserControl_ReadProperties, ReadContents(*stream)); });
 }
 
 STDMETHODIMP Persistence::Save(IStream* stream, BOOL) {
     if (!stream) return E_POINTER;
     return ComCall([&] {
         const Bytes bytes = SavedBytes();
-        const auto length = static_cast<BlockLength>(bytes.size());
-        WriteExactly(*stream, &length, sizeof length);
-        WriteExactly(*stream, bytes.data(), length);
+        WriteExactly(*stream, bytes.data(), static_cast<ULONG>(bytes.size()));
     });
 }
 
 STDMETHODIMP Persistence::GetSizeMax(ULARGE_INTEGER* result) {
     if (!result) return E_POINTER;
-    return ComCall([&] { result->QuadPart = sizeof(BlockLength) + SavedBytes().size(); });
+    return ComCall([&] { result->QuadPart = SavedBytes().size(); });
 }
 
 Bytes Persistence::SavedBytes() const {
