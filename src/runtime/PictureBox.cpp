@@ -122,7 +122,6 @@ LRESULT PictureBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND: return TRUE;
         case WM_PAINT: PaintThroughBuffer(); return 0;
-        case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam)); return 0;
         case WM_SIZE: Run(m_Callbacks.resize); return 0;
         case WM_MOUSEACTIVATE:
             if (GetWindowLongW(m_Window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) return MA_NOACTIVATE;
