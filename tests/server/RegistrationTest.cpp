@@ -155,5 +155,26 @@ TEST_F(Registration, AScriptBuildsWalksAndSavesAMenu) {
                                             "help Notes False", "-1 80000012 4", "380", "30003", "True True Notes"));
 }
 
+std::string ReadmeExample() {
+    std::ifstream readme(fs::path(__FILE__).parent_path() / "../../README.md");
+    std::string line;
+    std::string example;
+    while (std::getline(readme, line) && line != "```vbscript") continue;
+    while (std::getline(readme, line) && line != "```") example += line + '\n';
+    return example;
+}
+
+TEST_F(Registration, TheReadmesExampleMakesAMenuBar) {
+    std::ofstream("menu.vbs") << ReadmeExample();
+    EXPECT_EQ(Execute(L"cscript //nologo menu.vbs"), 0u);
+
+    const LateBound bar = LateBound::Create(L"OxuVeyraUI.VeyraUI");
+    EXPECT_TRUE(bar.Call(L"LoadTemplate", {L"menu.template"}).ToBoolean());
+    for (const char* file : {"menu.vbs", "menu.template"}) fs::remove(file);
+    EXPECT_EQ(bar.TryLong(L"Orientation"), orHorizontal);
+    EXPECT_EQ(bar.TryBoolean(L"Enabled"), true);
+    EXPECT_EQ(bar.ObjectOrNothing(L"VeyraItems", {L"open"}).TextOrEmpty(L"Shortcut"), L"Ctrl+O");
+}
+
 }  // namespace
 }  // namespace veyra
