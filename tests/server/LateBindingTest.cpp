@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "host/Ocx.h"
 #include "runtime/ComObject.h"
 #include "runtime/LateBound.h"
 #include "runtime/Strings.h"
-#include "server/Ocx.h"
 
 namespace veyra {
 namespace {

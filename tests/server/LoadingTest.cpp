@@ -3,9 +3,9 @@
 #include <future>
 #include <thread>
 
+#include "host/Ocx.h"
 #include "runtime/ComObject.h"
 #include "runtime/LateBound.h"
-#include "server/Ocx.h"
 
 namespace veyra {
 namespace {

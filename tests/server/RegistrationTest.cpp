@@ -5,10 +5,10 @@
 #include <fstream>
 #include <set>
 
+#include "host/Ocx.h"
 #include "runtime/ComObject.h"
 #include "runtime/LateBound.h"
 #include "runtime/Strings.h"
-#include "server/Ocx.h"
 
 namespace veyra {
 namespace {
