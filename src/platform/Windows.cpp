@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kWordRange = 0x10000;
 
-DWORD GetStyle(HWND window, int index) {
-    return (UsesUnicodeAPI() ? GetWindowLongW : GetWindowLongA)(window, index);
-}
-
-void SetStyle(HWND window, int index, DWORD style) {
-    (UsesUnicodeAPI() ? SetWindowLongW : SetWindowLongA)(window, index, static_cast<LONG>(style));
-}
-
 template <class Char>
 std::basic_string<Char> FetchText(HWND window, size_t length, decltype(&SendMessageW) send) {
     std::basic_string<Char> text(length + 1, Char{});
@@ -31,19 +23,11 @@ std::basic_string<Char> FetchText(HWND window, size_t length, decltype(&SendMess
 }  // namespace
 
 DWORD GetWindowStyle(HWND window) {
-    return GetStyle(window, GWL_STYLE);
+    return (UsesUnicodeAPI() ? GetWindowLongW : GetWindowLongA)(window, GWL_STYLE);
 }
 
 void SetWindowStyle(HWND window, DWORD style) {
-    SetStyle(window, GWL_STYLE, style);
-}
-
-DWORD GetWindowExStyle(HWND window) {
-    return GetStyle(window, GWL_EXSTYLE);
-}
-
-void SetWindowExStyle(HWND window, DWORD style) {
-    SetStyle(window, GWL_EXSTYLE, style);
+    (UsesUnicodeAPI() ? SetWindowLongW : SetWindowLongA)(window, GWL_STYLE, static_cast<LONG>(style));
 }
 
 std::wstring GetWindowClassName(HWND window) {

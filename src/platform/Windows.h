@@ -9,8 +9,6 @@ namespace veyra {
 
 DWORD GetWindowStyle(HWND window);
 void SetWindowStyle(HWND window, DWORD style);
-DWORD GetWindowExStyle(HWND window);
-void SetWindowExStyle(HWND window, DWORD style);
 
 std::wstring GetWindowClassName(HWND window);
 std::wstring ReadWindowText(HWND window);

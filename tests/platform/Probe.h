@@ -1,6 +1,8 @@
 // Real host windows with stand-ins for controls, which write down what the platform layer tells them.
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <optional>
 

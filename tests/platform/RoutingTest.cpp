@@ -197,7 +197,7 @@ TEST_F(Routing, OnlyAKeyThatNobodyTakesReachesItsWindow) {
     Activate(host);
     SetFocus(edit);
     a->takes = "Navigation 66";
-    for (const int key : {'A', 'B', 'C'}) PressKey(key);
+    Type(L"abc");
     EXPECT_EQ(ReadWindowText(edit), L"ac");
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Shortcuts.h"
 
+#include <gtest/gtest.h>
+
 #include "runtime/Keys.h"
 
 namespace veyra {
