@@ -19,7 +19,7 @@ bool SetFormPointer(const LateBound& form, int pointer, HCURSOR custom) {
 
 }  // namespace
 
-void HotTracker::SetHotItem(Ref<VeyraItem> item) {
+void HotTracker::SetHotItem(const Ref<VeyraItem>& item) {
     if (item == m_HotItem) return;
     m_HotItem = item;
     m_HoverPending = true;

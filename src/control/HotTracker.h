@@ -30,7 +30,7 @@ public:
     const Parts& HotParts() const { return m_Parts; }
 
     // Raises MouseOver or MouseOut when the item is another.
-    void SetHotItem(Ref<VeyraItem> item);
+    void SetHotItem(const Ref<VeyraItem>& item);
     // Points are in the control's pixels. The first is true when the picture changes; the second returns HotIndex.
     bool UpdateHotItem(Point point);
     int TrackPress(Point point) { return m_HotIndex = HitTestItems(point); }

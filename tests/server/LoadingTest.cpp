@@ -101,5 +101,20 @@ TEST(Loading, MayBeRepeatedWithoutUsingUpThreadLocalSlots) {
     EXPECT_EQ(firstFreeSlotAfterUse(), first);
 }
 
+TEST(Loading, MayBeRepeatedWithoutUsingUpHandles) {
+    const auto handlesAfterUse = [] {
+        constexpr UINT_PTR kHighest = 0x2000;
+        UseAControl(Ocx());
+        int open = 0;
+        DWORD flags = 0;
+        for (UINT_PTR handle = 4; handle < kHighest; handle += 4) {
+            open += GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags) ? 1 : 0;
+        }
+        return open;
+    };
+    const int first = handlesAfterUse();
+    EXPECT_EQ(handlesAfterUse(), first);
+}
+
 }  // namespace
 }  // namespace veyra

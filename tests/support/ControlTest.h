@@ -65,7 +65,7 @@ public:
     int RepaintRequests() const { return m_Extender->RepaintRequests(); }
     // These three first let pending paints happen.
     COLORREF Pixel(Point point) const;
-    Rect RectOf(const Item& item) const;  // Its clickable face.
+    Rect RectOf(const Item& item) const;                              // Its clickable face.
     void SavePicture(std::string_view fileName, int zoom = 1) const;  // Of the form, with what pops up over it.
 
     Point CenterOf(const Item& item) const;

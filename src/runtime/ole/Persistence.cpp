@@ -13,7 +13,6 @@ namespace {
 constexpr wchar_t kTemplateProperty[] = L"Template";
 constexpr VARTYPE kByteArray = VT_ARRAY | VT_UI1;
 
-
 Variant ToByteArray(const Bytes& bytes) {
     Variant array;
     array.parray = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
