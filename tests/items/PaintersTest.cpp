@@ -56,9 +56,10 @@ TEST_F(ToolButtons, AlignImageAndCaptionInAnExplicitWidth) {
         {ToolDefault, alLeftJustify, ImageAt(3, 7), {21, 4, 120, 26}, 0},
         {ToolDefault, alCenter, ImageAt(29, 7), {47, 4, 120, 26}, 0},
         {ToolDefault, alRightJustify, ImageAt(100, 7), {0, 4, 99, 26}, tfRight},
-        {ToolMixed, alRightJustify, ImageAt(87, 7), {0, 4, 86, 26}, tfRight},
+        {ToolMixed, alRightJustify, ImageAt(100, 7), {0, 4, 86, 26}, tfRight},
         {ToolBelowDefault, alCenter, ImageAt(52, 4), {0, 9, 120, 30}, tfCenter},
         {ToolBelowDropDown, alCenter, ImageAt(48, 4), {0, 9, 120, 30}, tfCenter},
+        {ToolBelowMixed, alCenter, ImageAt(52, 4), {0, 9, 107, 30}, tfCenter},
     };
     for (const auto& [kind, alignment, image, text, flags] : cases) {
         VeyraItem& button = New(kind, L"Text", 1);

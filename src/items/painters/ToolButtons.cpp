@@ -8,6 +8,7 @@ namespace veyra {
 namespace {
 
 constexpr int kInnerArrowRoom = 14;
+constexpr int kArrowBesideImage = 8;
 constexpr int kTextMargin = 5;
 constexpr int kRowPadding = 8;  // What the image and the caption below it each get beyond their own height.
 
@@ -51,18 +52,21 @@ int CenteringLead(const ItemPaint& paint) {
     return (paint.layout.GetWidthPixels() - used) / 2;
 }
 
-Rect ImageBox(const ItemPaint& paint, const Rect& face) {
+// Within the whole button: unlike the caption, the image takes no notice of a split button's arrow.
+Rect ImageBox(const ItemPaint& paint) {
+    const Rect& button = paint.content;
     if (paint.Is(kToolBelowKinds)) {
-        return face.TakeTop(paint.imageSize.height + kRowPadding).DropRight(paint.kind == ToolBelowDropDown ? 8 : 0);
+        const int arrow = paint.Is(kInnerArrowKinds) ? kArrowBesideImage : 0;
+        return button.TakeTop(paint.imageSize.height + kRowPadding).DropRight(arrow);
     }
     const int width = paint.metrics.ToolImageWidth();
     switch (paint.item.Alignment()) {
-        case alLeftJustify: return face.TakeLeft(width);
-        case alRightJustify: return face.TakeRight(width);
+        case alLeftJustify: return button.TakeLeft(width);
+        case alRightJustify: return button.TakeRight(width);
         case alCenter:
-            if (!paint.layout.GetAutoWidth() && paint.item.Caption().empty()) return face;
-            return face.DropLeft(CenteringLead(paint)).TakeLeft(width);
-        default: return face;
+            if (!paint.layout.GetAutoWidth() && paint.item.Caption().empty()) return button;
+            return button.DropLeft(CenteringLead(paint)).TakeLeft(width);
+        default: return button;
     }
 }
 
@@ -99,7 +103,7 @@ void PaintToolButton(ItemPaint& paint) {
     }
 
     if (paint.Is(kInnerArrowKinds)) PaintInnerArrow(paint, down);
-    if (paint.item.IsImageShown()) paint.Image(ImageBox(paint, Sunk(face, down)));
+    if (paint.item.IsImageShown()) paint.Image(Sunk(ImageBox(paint), down));
     PaintCaption(paint, face, down && !onArrow);
 }
 
