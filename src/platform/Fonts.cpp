@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include <cstddef>
+
 #include "runtime/Numbers.h"
 #include "runtime/Strings.h"
 
@@ -9,12 +11,13 @@ namespace {
 constexpr double kSmallScale = 0.8;
 constexpr double kCurrencyScale = 10000;
 constexpr int kPointsPerInch = 72;
+constexpr int kQuarterTurn = 900;  // In tenths of a degree.
 
 GdiFont Create(const LOGFONTW& description) {
     return GdiFont(CreateFontIndirectW(&description));
 }
 
-// Only an outline font can be rotated. The angle is in tenths of a degree.
+// Only an outline font can be rotated.
 void Rotate(LOGFONTW& font, int angle) {
     if (font.lfCharSet == OEM_CHARSET) font.lfCharSet = ANSI_CHARSET;
     font.lfOutPrecision = OUT_TT_ONLY_PRECIS;
@@ -43,8 +46,9 @@ LOGFONTW Describe(IFont& font) {
 
 LOGFONTW DescribeSystemFont(int source) {
     NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    // Older systems refuse the structure with its last member, which the fonts do not need.
+    metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
     switch (source) {
         case fsUseSystemMenuFont: return metrics.lfMenuFont;
         case fsUseSystemStatusFont: return metrics.lfStatusFont;
@@ -61,8 +65,8 @@ GdiFont CreateDerivedFont(HDC dc, TextFlags flags) {
     if (flags & tfBold) font.lfWeight = FW_BOLD;
     if (flags & tfUnderline) font.lfUnderline = TRUE;
     if (flags & tfItalic) font.lfItalic = TRUE;
-    if (flags & tfVertical90) Rotate(font, 900);
-    if (flags & tfVertical270) Rotate(font, 2700);
+    if (flags & tfVertical90) Rotate(font, kQuarterTurn);
+    if (flags & tfVertical270) Rotate(font, 3 * kQuarterTurn);
     if (flags & tfSmall) font.lfHeight = Round(font.lfHeight * kSmallScale);
     return Create(font);
 }
