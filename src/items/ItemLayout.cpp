@@ -111,11 +111,6 @@ int ItemLayout::CalcNaturalWidth() const {
     return ClampSize(ItemMetrics(m_Item).NaturalWidth());
 }
 
-int ItemLayout::GetExtent() const {
-    if (m_Item.IsSpring()) return 0;
-    return IsVerticalFlow() ? GetHeightPixels() : GetWidthPixels();
-}
-
 bool ItemLayout::IsVerticalFlow() const {
     return m_Item.IsSubItem() ? m_Item.Is(kVerticalSubItems) : HasVerticalOwner(m_Item);
 }

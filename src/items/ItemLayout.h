@@ -35,8 +35,6 @@ public:
     void SetAutoHeight(bool automatic);
     void SetAutoWidth(bool automatic);
     int CalcNaturalWidth() const;
-    // The length along the flow; a spring has none.
-    int GetExtent() const;
     bool IsVerticalFlow() const;
 
     // The caption as it is measured.

@@ -53,12 +53,6 @@ COLORREF TranslateColor(OleColor color) {
     return color == kBlend ? Mean(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNHIGHLIGHT)) : kBlack;
 }
 
-Point GetWindowOrgOffset(HDC dc) {
-    POINT origin{};
-    GetWindowOrgEx(dc, &origin);
-    return Point{} - Point::From(origin);
-}
-
 Rect VisiblePart(HDC dc, const Rect& rect) {
     RECT box;
     // A metafile has no clip box.

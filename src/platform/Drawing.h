@@ -14,9 +14,6 @@ namespace veyra {
 // Black for kNoColor and for anything else that names no colour.
 COLORREF TranslateColor(OleColor color);
 
-// Where the logical point (0, 0) lies on the device.
-Point GetWindowOrgOffset(HDC dc);
-
 // What the clip box leaves of a rectangle: the bound for anything drawn piece by piece.
 Rect VisiblePart(HDC dc, const Rect& rect);
 

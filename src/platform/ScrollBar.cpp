@@ -279,8 +279,7 @@ void ScrollBar::Step(ScrollPart part) {
 
 void ScrollBar::ScrollBy(int smallSteps, int largeSteps) {
     const int oldValue = m_Range.value;
-    int newValue =
-        Saturate(oldValue + std::int64_t{m_SmallChange} * smallSteps + std::int64_t{m_Range.page} * largeSteps);
+    int newValue = Saturate(oldValue + std::int64_t{m_Range.page} * largeSteps + smallSteps);
     if (const auto owner = m_Owner.Lock()) newValue = owner->DoChange(smallSteps, largeSteps, newValue);
     SetScrollValue(newValue);
     // The next repeat may come before the next paint: the thumb has moved, or the first button has come or gone.

@@ -26,7 +26,8 @@ protected:
     ~ScrollBarOwner() = default;
 };
 
-// Values run from 0 to Max. The owner must stay alive during a call; for its own timer the bar sees to that.
+// Values run from 0 to Max, an arrow steps by 1. The owner must stay alive during a call; for its own timer the bar
+// sees to that.
 class ScrollBar : Pinned {
 public:
     ScrollBar(OrientationConstants orientation, Weak<ScrollBarOwner> owner);
@@ -42,7 +43,6 @@ public:
     int Max() const { return m_Range.max; }
     // Ignores a maximum that is not positive.
     void SetMax(int max);
-    void SetSmallChange(int step) { m_SmallChange = step; }
     void SetLargeChange(int step);
     int ScrollValue() const { return m_Range.value; }
     void SetScrollValue(int value);
@@ -99,7 +99,6 @@ private:
     bool m_Enabled = true;
     bool m_HideEndButton = false;
     ScrollRange m_Range;
-    int m_SmallChange = 1;
 
     Rect m_Bounds;
     Size m_ButtonSize;

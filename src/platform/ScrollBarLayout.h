@@ -52,7 +52,6 @@ struct ScrollArrows {
     bool first = true;
     bool second = true;
 
-    bool Any() const { return first || second; }
     bool operator==(const ScrollArrows&) const = default;
 };
 

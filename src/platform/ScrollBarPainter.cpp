@@ -14,13 +14,9 @@ struct Arrow {
     bool pressed;
 };
 
-void DrawSystemPart(HDC dc, RECT rect, UINT kind, UINT state) {
-    DrawFrameControl(dc, &rect, kind, state);
-}
-
 void DrawSystemArrow(HDC dc, const Arrow& arrow, UINT restingState, UINT pressedState) {
     const UINT state = (arrow.pressed ? pressedState : restingState) | (arrow.enabled ? 0 : DFCS_INACTIVE);
-    DrawSystemPart(dc, arrow.rect, DFC_SCROLL, static_cast<UINT>(arrow.direction) | state);
+    DrawControlFrame(dc, arrow.rect, DFC_SCROLL, static_cast<UINT>(arrow.direction) | state);
 }
 
 void DrawDimmedArrow(HDC dc, const Arrow& arrow) {
@@ -89,7 +85,7 @@ void InvertPage(HDC dc, RECT rect) {
 
 void DrawThumb(HDC dc, const Rect& rect, int style, bool hot) {
     if (rect.IsEmpty()) return;
-    if (style == sbNormal) return DrawSystemPart(dc, rect, DFC_BUTTON, DFCS_BUTTONPUSH);
+    if (style == sbNormal) return DrawControlFrame(dc, rect, DFC_BUTTON, DFCS_BUTTONPUSH);
     if (style == sbFlatTrack3D) return DrawTrackingFace(dc, rect, hot);
     FillRectColor(dc, rect, hot ? kButtonShadow : kButtonFace);
     DrawRectangle(dc, rect, kButtonShadow);

@@ -107,8 +107,7 @@ TEST_F(Measuring, AnExplicitSizeHoldsUntilItIsAutomaticAgain) {
     layout.SetWidthPixels(-5);
     EXPECT_EQ(size(), (Size{50, 30}));
     layout.SetWidthPixels(INT_MAX);
-    EXPECT_EQ(layout.GetExtent(), kMaxLength);
-    EXPECT_EQ(New(PanelSpring).Layout().GetExtent(), 0);
+    EXPECT_EQ(layout.GetWidthPixels(), kMaxLength);
 }
 
 TEST_F(Measuring, TheDisplayTextDependsOnKindAndTab) {
