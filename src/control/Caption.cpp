@@ -8,6 +8,8 @@
 namespace veyra {
 namespace {
 
+constexpr int kLeastFlatBar = 22;
+constexpr int kLeastHeaderBar = 18;
 constexpr int kFrameTextInset = 9;
 constexpr int kFlatTextInset = 13;
 constexpr int kHeaderTextInset = 6;
@@ -37,42 +39,56 @@ void DrawBar(HDC dc, const Rect& bar, const FrameColors& colors, int sides) {
     DrawGroupFrame(dc, bar, colors, sides);
 }
 
+struct CaptionPlaces {
+    Rect text;
+    Rect frame;
+    FrameGap gap = {};
+};
+
+// Draws what lies under the text in the control's caption style.
+CaptionPlaces PrepareCaption(VeyraUI& control, HDC dc) {
+    const ControlSettings& settings = control.Settings();
+    const int textHeight = control.Metrics().GetTextHeight();
+    const int room = CaptionRoom(settings.captionStyle, textHeight);
+    const Rect outer = control.Metrics().FrameRect(), line = outer.TakeTop(textHeight);
+    const Margins border = control.Metrics().BorderMargins();
+    switch (settings.captionStyle) {
+        case csAbove: return {line, outer.DropTop(room)};
+        case csFrame: {
+            const Rect frame = outer.DropTop(FloorHalf(textHeight));
+            JoinFrameToTabs(control, dc, frame);
+            return {line.Inset(kFrameTextInset, 0), frame, {settings.caption, settings.captionAlignment}};
+        }
+        case csFlat: {
+            // A bar that has grown with the font leaves the last pixel of its room free.
+            const Rect bar = outer.DropTop(border.top).TakeTop(std::max(kLeastFlatBar, room - 1));
+            DrawBar(dc, bar, kEtchedFrame, edBottom);
+            return {bar.Inset(kFlatTextInset, 0), outer};
+        }
+        case csHeader: {
+            const Rect bar = outer.Inset(border).TakeTop(room);
+            DrawBar(dc, bar, kRaisedFrame, edAll);
+            return {bar.Inset(kHeaderTextInset, 0), outer};
+        }
+        default: return {{}, outer};
+    }
+}
+
 }  // namespace
+
+int CaptionRoom(int style, int textHeight) {
+    switch (style) {
+        case csAbove: return textHeight + 3;
+        case csFrame: return textHeight + 1;
+        case csFlat: return std::max(kLeastFlatBar, textHeight + 8);
+        case csHeader: return std::max(kLeastHeaderBar, textHeight + 4);
+        default: return 0;
+    }
+}
 
 void DrawCaption(VeyraUI& control, HDC dc) {
     const ControlSettings& settings = control.Settings();
-    const int textHeight = control.Metrics().GetTextHeight();
-    const Rect outer = control.Metrics().FrameRect();
-    const Margins border = control.Metrics().BorderMargins();
-
-    Rect frame = outer;
-    Rect text;
-    FrameGap gap;
-    switch (settings.captionStyle) {
-        case csAbove:
-            frame = outer.DropTop(textHeight + 3);
-            text = outer.TakeTop(textHeight);
-            break;
-        case csFrame:
-            frame = outer.DropTop(FloorHalf(textHeight));
-            text = outer.TakeTop(textHeight).Inset(kFrameTextInset, 0);
-            gap = {settings.caption, settings.captionAlignment};
-            JoinFrameToTabs(control, dc, frame);
-            break;
-        case csFlat: {
-            const Rect bar = outer.DropTop(border.top).TakeTop(std::max(22, textHeight + 7));
-            DrawBar(dc, bar, kEtchedFrame, edBottom);
-            text = bar.Inset(kFlatTextInset, 0);
-            break;
-        }
-        case csHeader: {
-            const Rect bar = outer.Inset(border).TakeTop(std::max(18, textHeight + 4));
-            DrawBar(dc, bar, kRaisedFrame, edAll);
-            text = bar.Inset(kHeaderTextInset, 0);
-            break;
-        }
-        default: break;
-    }
+    const auto [text, frame, gap] = PrepareCaption(control, dc);
     DrawItemText(dc, settings.caption, text, settings.foreColor,
                  tfEllipsis | FlagIf(!settings.enabled, tfEmbossed) | AlignmentFlag(settings.captionAlignment));
     DrawGroupFrame(dc, frame, BorderColors(settings.borderStyle, settings.borderColor), settings.edgeStyle, gap);

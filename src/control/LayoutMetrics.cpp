@@ -1,5 +1,6 @@
 #include "control/LayoutMetrics.h"
 
+#include "control/Caption.h"
 #include "control/VeyraUI.h"
 #include "platform/Text.h"
 #include "runtime/Numbers.h"
@@ -20,16 +21,6 @@ int BorderWidth(int style) {
         case bsSunken:
         case bsEtched:
         case bsBump: return 2;
-        default: return 0;
-    }
-}
-
-int CaptionRoom(int style, int textHeight) {
-    switch (style) {
-        case csAbove: return textHeight + 3;
-        case csFrame: return textHeight + 1;
-        case csFlat: return std::max(22, textHeight + 8);
-        case csHeader: return std::max(18, textHeight + 4);
         default: return 0;
     }
 }
