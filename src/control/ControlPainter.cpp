@@ -110,11 +110,8 @@ void ControlPainter::MeasureItems(HDC dc, bool force) {
 void ControlPainter::MeasureItem(HDC dc, VeyraItem& item) const {
     const auto selectedItem = m_Control.Selector().SelectedItem();
     const bool selected = selectedItem ? selectedItem == &item : item.IsPressedLook();
-    const bool hot = m_Control.Hot().HotItem() == &item;
-    const bool bold = item.Fonts().bold || (selected && item.Fonts().selectedBold) || (hot && item.Fonts().hotBold);
-    const bool italic =
-        item.Fonts().italic || (selected && item.Fonts().selectedItalic) || (hot && item.Fonts().hotItalic);
-    item.Layout().SetTextWidth(MeasureTextWidth(dc, item.Layout().GetDisplayText(), bold, italic));
+    const TextFlags style = FontStyleOf(item, m_Control.Hot().HotItem() == &item, selected);
+    item.Layout().SetTextWidth(MeasureTextWidth(dc, item.Layout().GetDisplayText(), style & tfBold, style & tfItalic));
 }
 
 void ControlPainter::PaintBackground(HDC dc) const {

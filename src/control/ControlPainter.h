@@ -28,7 +28,7 @@ public:
 private:
     bool IsRequestRedundant() const;
 
-    // These two are false when an item's text metrics changed while it was drawn.
+    // These three are false when an item's text metrics changed while it was drawn.
     bool PaintControl(HDC dc);
     bool PaintItems(HDC dc);
     bool PaintItem(HDC dc, VeyraItem& item, int index, const Rect& cell);

@@ -41,6 +41,16 @@ Selection SelectHollowBrush(HDC dc) {
 
 }  // namespace
 
+TextFlags FontStyleOf(const VeyraItem& item, bool hot, bool selected) {
+    const ItemFonts& fonts = item.Fonts();
+    const auto applies = [=](bool always, bool whenHot, bool whenSelected) {
+        return always || (hot && whenHot) || (selected && whenSelected);
+    };
+    return FlagIf(applies(fonts.bold, fonts.hotBold, fonts.selectedBold), tfBold) |
+           FlagIf(applies(fonts.italic, fonts.hotItalic, fonts.selectedItalic), tfItalic) |
+           FlagIf(applies(fonts.underline, fonts.hotUnderline, fonts.selectedUnderline), tfUnderline);
+}
+
 bool DrawItem(VeyraItem& item, HDC dc, ItemState state) noexcept {
     // A handler may remove the item or release the control.
     const Ref keepAlive(&item);

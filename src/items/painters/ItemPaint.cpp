@@ -62,13 +62,7 @@ void ItemPaint::ChooseImage() {
 }
 
 void ItemPaint::ChooseStyle() {
-    const ItemFonts& fonts = item.Fonts();
-    const auto applies = [this](bool always, bool whenHot, bool whenSelected) {
-        return always || (hot && whenHot) || (selected && whenSelected);
-    };
-    style = FlagIf(applies(fonts.bold, fonts.hotBold, fonts.selectedBold), tfBold) |
-            FlagIf(applies(fonts.italic, fonts.hotItalic, fonts.selectedItalic), tfItalic) |
-            FlagIf(applies(fonts.underline, fonts.hotUnderline, fonts.selectedUnderline), tfUnderline);
+    style = FontStyleOf(item, hot, selected);
     metricsChanged = layout.SetDrawnFontStyle(style);
     if (metricsChanged) owner.InvalidateItems(false);
     style |= FlagIf(disabled, tfEmbossed) | FlagIf(item.Caption().find(L'\n') == std::wstring::npos, tfEllipsis);
