@@ -4,13 +4,18 @@
 #include "runtime/Numbers.h"
 
 namespace veyra {
+namespace {
+
+constexpr int kReachIntoBody = 2;
+
+}  // namespace
 
 void TreeLines::Connect(int indent, const Rect& body, bool firstOfList) {
     if (indent > 0) {
         m_OpenLevels = std::max(m_OpenLevels, indent);
         const Point joint{body.left - RoundHalf(m_IndentPixels), RoundHalf(body.top + body.bottom)};
         if (firstOfList) m_FirstMiddle = joint.y;
-        DrawDottedLine(m_DC, joint, {body.left + 2, joint.y}, kButtonShadow);
+        DrawDottedLine(m_DC, joint, {body.left + kReachIntoBody, joint.y}, kButtonShadow);
         DrawDottedLine(m_DC, {joint.x, std::max(m_LastBottom[indent - 1], m_FirstMiddle)}, joint, kButtonShadow);
     }
     m_LastBottom[indent] = body.bottom;

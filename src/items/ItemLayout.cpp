@@ -19,6 +19,13 @@ constexpr KindSet kDropDownLists{ListItemCombo, ListItemComboEdit, PropertyCombo
 constexpr std::wstring_view kShortcutGap = L"       ";
 constexpr wchar_t kHiddenMark = L'\1';
 
+// What an item's content has round its body.
+constexpr int kShortBodyGap = 3;
+constexpr int kTabGap = 2;
+constexpr Point kFirstTabGap{7, 9};  // In a row, and in a column.
+constexpr int kViewBarGap = 4;
+constexpr int kLargeViewBarFoot = 6;
+
 int ClampSize(int pixels) {
     return std::clamp(pixels, 0, kMaxLength);
 }
@@ -50,19 +57,19 @@ Rect PlaceInRow(const Rect& cell, int height, VerticalAlignment alignment) {
 }
 
 Rect BodyOf(const VeyraItem& item, const ItemMetrics& metrics, const Rect& content) {
-    if (item.Is(kShortBodies)) return content.DropRight(3);
+    if (item.Is(kShortBodies)) return content.DropRight(kShortBodyGap);
     if (item.Is(kTabKinds)) {
-        const bool first = item.Index() == 1;
-        return item.Layout().IsVerticalFlow() ? content.Inset({0, first ? 9 : 2, 0, 2})
-                                              : content.Inset({first ? 7 : 2, 0, 2, 0});
+        const Point lead = item.Index() == 1 ? kFirstTabGap : Point{kTabGap, kTabGap};
+        return item.Layout().IsVerticalFlow() ? content.Inset({0, lead.y, 0, kTabGap})
+                                              : content.Inset({lead.x, 0, kTabGap, 0});
     }
     if (item.ItemType() == GroupHeaderObject) {
         return metrics.Orientation() == orVertical ? content.TakeTop(metrics.HeaderStrip(true))
                                                    : content.TakeLeft(metrics.HeaderStrip(false));
     }
-    const int side = metrics.Orientation() == orHorizontal ? 4 : 0;
-    if (item.Is(kLargeViewBarKinds)) return content.Inset({side, 4, side, 6});
-    if (item.Is(kSmallViewBarKinds)) return content.Inset(side, 4);
+    const int side = metrics.Orientation() == orHorizontal ? kViewBarGap : 0;
+    if (item.Is(kLargeViewBarKinds)) return content.Inset({side, kViewBarGap, side, kLargeViewBarFoot});
+    if (item.Is(kSmallViewBarKinds)) return content.Inset(side, kViewBarGap);
     return content;
 }
 

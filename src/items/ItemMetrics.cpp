@@ -18,10 +18,19 @@ constexpr Size kPlaceholder{100, 24};
 constexpr int kSizeGripWidth = 15;
 constexpr int kPanelProgressWidth = 115;
 constexpr Size kProgressBar{110, 18};
+constexpr int kColorSwatchRoom = 16;
 constexpr int kColorButtonRoom = 26;
 constexpr int kFieldValueWidth = 100;
 constexpr int kTabPadding = 18;
 constexpr int kTabClearance = 7;  // Before the first tab, and between every tab and the far side of the strip.
+
+// The heights that these keep however small the font and the images are.
+constexpr int kLeastMenuRow = 19;
+constexpr int kLeastChoiceRow = 17;
+constexpr int kLeastPropertyRow = 16;
+constexpr int kLeastBoxField = 19;
+constexpr int kLeastHeaderStrip = 18;
+constexpr int kLeastTabFace = 16;
 
 }  // namespace
 
@@ -51,14 +60,15 @@ int ItemMetrics::NaturalHeight() const {
     if (m_Item.Is(kToolBesideKinds)) return ToolButtonHeight();
     if (m_Item.Is(kToolBelowKinds)) return m_Image.height + (HasCaption() ? line + 12 : 8);
     if (m_Item.Is(kSeparatorKinds)) return alongFlow(std::max(HasCaption() ? line + 2 : 0, kSeparator.height));
-    if (m_Item.Is(kMenuRowKinds)) return std::max({line + 4, m_Image.height + 3, 19});
+    if (m_Item.Is(kMenuRowKinds)) return std::max({line + 4, m_Image.height + 3, kLeastMenuRow});
     if (m_Item.Is(kPanelKinds)) return alongFlow(PanelHeight());
     if (m_Item.Is(kLargeViewBarKinds)) return m_Image.height + (HasCaption() ? CaptionHeight() : 0) + 16;
     if (m_Item.Is(kSmallViewBarKinds)) return std::max(m_Image.height, HasCaption() ? CaptionHeight() : 0) + 12;
-    if (m_Item.Is(kChoiceKinds) || m_Item.ItemType() == GroupToolbox) return FitImage(std::max(line + 2, 17), 2);
+    if (m_Item.Is(kChoiceKinds) || m_Item.ItemType() == GroupToolbox)
+        return FitImage(std::max(line + 2, kLeastChoiceRow), 2);
     if (m_Item.Is(kListFieldKinds)) return ListRowHeight(4, 0);
     if (m_Item.Is(kBoxFieldKinds)) return BoxFieldHeight();
-    if (m_Item.Is(kPropertyKinds)) return FitImage(std::max(line + 2, 16), 1);
+    if (m_Item.Is(kPropertyKinds)) return FitImage(std::max(line + 2, kLeastPropertyRow), 1);
     if (m_Item.Is(kTabKinds)) return TabHeight();
     return 0;
 }
@@ -78,7 +88,7 @@ int ItemMetrics::NaturalWidth() const {
         case PanelSizeGripPlaceHolder: return kSizeGripWidth;
         case Progress:
         case ProgressSmooth: return kProgressBar.width + ImageWidth(1) + CaptionWidth(2);
-        case ColorListItem: return fullRow(text + 16);
+        case ColorListItem: return fullRow(text + kColorSwatchRoom);
         case ColorOLE: return fullRow(text + kColorButtonRoom);
         case ListItemDefault: return ImageWidth(2) + CaptionWidth(0) + 4;
         case ListItemFullRow: return fullRow(text + (m_Item.HasImage() ? m_Image.width + 6 : 4));
@@ -108,7 +118,7 @@ int ItemMetrics::CaptionHeight() const {
 }
 
 int ItemMetrics::BoxFieldHeight() const {
-    return FitImage(std::max(LineHeight() + 8, 19), 2);
+    return FitImage(std::max(LineHeight() + 8, kLeastBoxField), 2);
 }
 
 int ItemMetrics::ToolImageWidth() const {
@@ -117,7 +127,7 @@ int ItemMetrics::ToolImageWidth() const {
 
 int ItemMetrics::HeaderStrip(bool vertical) const {
     const int image = vertical ? m_Image.height : m_Image.width;
-    return std::max({LineHeight(), m_Item.HasImage() ? image : 0, 14}) + 4;
+    return std::max(std::max(LineHeight(), m_Item.HasImage() ? image : 0) + 4, kLeastHeaderStrip);
 }
 
 int ItemMetrics::ToolButtonHeight() const {
@@ -137,7 +147,7 @@ int ItemMetrics::ListRowHeight(int textMargin, int imageMargin) const {
 
 int ItemMetrics::TabHeight() const {
     if (!m_Vertical) return m_Cell.height - kTabClearance;
-    return FirstTabLead() + std::max({16, m_Image.height, CaptionHeight()}) + kTabPadding;
+    return FirstTabLead() + std::max({kLeastTabFace, m_Image.height, CaptionHeight()}) + kTabPadding;
 }
 
 int ItemMetrics::ToolButtonWidth() const {
