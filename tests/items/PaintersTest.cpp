@@ -131,7 +131,7 @@ TEST_F(Separators, CarryASmallCaptionInAGapOrOnABar) {
 
 TEST_F(MenuRows, TheHighlightSparesTheColumnUnlessTheRowIsFull) {
     const std::tuple<int, int, Variant, Rect> cases[]{{MenuDefault, alLeftJustify, {}, {0, 0, 200, 19}},
-                                                      {MenuDefault, alLeftJustify, 1, {20, 0, 200, 19}},
+                                                      {MenuDefault, alLeftJustify, 1, {20, 0, 220, 19}},
                                                       {MenuDefault, alRightJustify, 1, {0, 0, 180, 19}},
                                                       {MenuFullRow, alLeftJustify, 1, {0, 0, 200, 19}}};
     for (const auto& [kind, alignment, image, highlight] : cases) {

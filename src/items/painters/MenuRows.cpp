@@ -27,7 +27,7 @@ bool IsMirrored(const ItemPaint& paint) {
     return paint.item.Alignment() == alRightJustify;
 }
 
-// The cell, moved clear of the column.
+// The cell, moved clear of the column. What then juts out at the right is left to the clip of the menu or the list.
 Rect BesideColumn(const ItemPaint& paint, int gap) {
     const int width = paint.imageSize.width + gap;
     return IsMirrored(paint) ? paint.cell.DropRight(width) : paint.cell.Offset(width, 0);
@@ -63,7 +63,7 @@ void PaintGround(const ItemPaint& paint, bool responds) {
     const bool hasColumn = marked && paint.kind != MenuFullRow;
     if (hasColumn) PaintColumn(paint, responds);
     if (responds) {
-        const Rect bar = hasColumn ? BesideColumn(paint, kHighlightGap).Intersect(paint.cell) : paint.cell;
+        const Rect bar = hasColumn ? BesideColumn(paint, kHighlightGap) : paint.cell;
         paint.Fill(bar, !paint.hot && paint.extendedOnly && paint.back == kMenuBack ? kBlend : paint.back);
     }
     if (marked && !hasColumn) paint.Image(ImageBox(paint));
