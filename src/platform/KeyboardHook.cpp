@@ -1,5 +1,7 @@
 #include "platform/KeyboardHook.h"
 
+#include <optional>
+
 #include "platform/ModuleState.h"
 #include "platform/Shortcuts.h"
 #include "runtime/Keys.h"
@@ -74,11 +76,22 @@ bool IsKeyStroke(int code, WPARAM key, LPARAM flags) {
     return code == HC_ACTION && goesDown && key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU;
 }
 
+// Wine leaves a key in the queue until the hook returns, where a menu or a handler's dialog finds it a second time.
+thread_local std::optional<std::pair<WPARAM, LPARAM>> g_KeyOnOffer;
+
+bool TakeKey(ModuleState& state, int code, WPARAM key, LPARAM flags) {
+    const std::optional stroke = std::pair(key, flags);
+    if (std::exchange(g_KeyOnOffer, std::nullopt) == stroke) return true;
+    if (code == HC_NOREMOVE) state.Menus().NoteKeyPeeked();
+    if (!IsKeyStroke(code, key, flags) || state.Hosts().InMenuLoop() || state.Menus().HasUsedKey()) return false;
+    const ScopedValue onOffer(g_KeyOnOffer, stroke);
+    return KeyStroke(state, static_cast<int>(key)).Offer();
+}
+
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags) {
-    const auto state = ModuleState::Current();
     bool taken = false;
-    if (state && IsKeyStroke(code, key, flags) && !state->Hosts().InMenuLoop()) {
-        Guarded([&] { taken = KeyStroke(*state, static_cast<int>(key)).Offer(); });
+    if (const auto state = ModuleState::Current(); state && code >= 0) {
+        Guarded([&] { taken = TakeKey(*state, code, key, flags); });
     }
     return taken ? 1 : CallNextHookEx(nullptr, code, key, flags);
 }

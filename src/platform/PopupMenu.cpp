@@ -64,6 +64,7 @@ void PopupMenu::ClearMenuItems() {
     // Releasing an item may run the host's code, which has to find the registry empty.
     const auto released = std::exchange(m_Items, {});
     m_Menus.clear();
+    m_DepthAtPeek.reset();
 }
 
 Held<MenuEntry> PopupMenu::MenuItemFromId(ULONG_PTR id) const {
@@ -81,7 +82,16 @@ HighlightedEntry PopupMenu::FindHighlightedMenuItem(HMENU menu) const {
     return {};
 }
 
-// The registry outlasts the menu while its command is carried out, and a handler may show a menu of its own then.
+int PopupMenu::HighlightDepth() const {
+    return static_cast<int>(
+        std::ranges::count_if(m_Menus, [&](HMENU menu) { return FindHighlightedMenuItem(menu).menu; }));
+}
+
+bool PopupMenu::HasUsedKey() {
+    const auto depthAtPeek = std::exchange(m_DepthAtPeek, std::nullopt);
+    return depthAtPeek && *depthAtPeek != HighlightDepth();
+}
+
 bool PopupMenu::IsTracked() const {
     return m_Roles.MenuOwnerLink().IsAlive() && !m_Menus.empty();
 }

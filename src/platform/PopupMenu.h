@@ -33,10 +33,16 @@ public:
     // One of the two lines, or the expand entry.
     void AppendSpecial(HMENU menu, UINT id);
     void ClearMenuItems();
+    bool IsTracked() const;
 
     Held<MenuEntry> MenuItemFromId(ULONG_PTR id) const;
     // Looks into open sub-menus too.
     HighlightedEntry FindHighlightedMenuItem(HMENU menu) const;
+
+    // A menu loop may act on a key that it has only peeked at, so that the hook hears of the key afterwards. An arrow
+    // that has led into a sub-menu or out of one must not count a second time.
+    void NoteKeyPeeked() { m_DepthAtPeek = HighlightDepth(); }
+    bool HasUsedKey();
 
     // The slot stMenuClosed takes this back.
     void SetJustClosed(bool justClosed) { m_JustClosed = justClosed; }
@@ -55,7 +61,7 @@ private:
     };
 
     bool Append(HMENU menu, UINT flags, UINT_PTR id, ULONG_PTR data = 0);
-    bool IsTracked() const;
+    int HighlightDepth() const;
     Held<MenuEntry> Identify(UINT idInMenu, ULONG_PTR data) const;
     void DrawEntry(MenuEntry& entry, HDC dc, const Rect& cell, bool selected) const;
     void DrawExpandEntry(HDC dc, const Rect& cell, bool selected) const;
@@ -65,6 +71,7 @@ private:
     SlotTimers& m_Timers;
     std::vector<Registration> m_Items;
     std::set<HMENU> m_Menus;
+    std::optional<int> m_DepthAtPeek;
     bool m_JustClosed = false;
     wchar_t m_CharCode = 0;
 };
