@@ -95,7 +95,8 @@ private:
 
 void ItemMenu::ShowItemMenu(VeyraItem& item, Point corner) {
     m_Control.Host().AttachIfPending();
-    if (m_MenuOpen) return;
+    // The thread has one registry of entries, and so one menu at a time.
+    if (m_MenuOpen || m_Control.Module().Menus().IsTracked()) return;
     const Ref keepAlive(&item);
     if (corner == Point{}) item.SetDroppedDown(true);
     m_Control.Refresh();
@@ -143,10 +144,7 @@ UINT ItemMenu::Track(VeyraItem& item, Point corner) {
         SendMessageA(m_Control.Host().GetTopLevelWindow(), WM_LBUTTONUP, 0, 0);
         return kNoEntryCommand;
     }
-    if (pressedAgain) {
-        m_PopupItemIndex = item.Index();
-        m_MenuShortMode = false;
-    }
+    if (pressedAgain) m_MenuShortMode = false;
 
     const bool animate = !m_MenuBarMode && m_MenuShortMode;
     const Ownership ownership(*this, item);
@@ -225,6 +223,7 @@ void ItemMenu::Cancel() {
 }
 
 void ItemMenu::OpenSoon(const VeyraItem& item) {
+    if (m_MenuItem == &item) return;  // Its shortcut repeats while the key is held.
     m_PopupItemIndex = item.Index();
     OpenQueuedSoon();
 }
