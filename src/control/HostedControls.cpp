@@ -164,6 +164,7 @@ bool HostedControls::FollowIntoItem(const LateBound& active, bool same) {
         Remove(entry->name);
         return false;
     }
+    m_Control.Site().FocusLost();  // Not every container says so.
     m_Control.Focus().NoteHostedFocus(true);
     m_Control.Refresh();
     if (!same) {

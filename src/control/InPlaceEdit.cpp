@@ -34,8 +34,11 @@ void InPlaceEdit::ShowEditWindow(VeyraItem& item, const Rect& rect) {
     const Rect bounds = visible.Offset(m_Control.Site().Origin());
     if (m_Item == &item && m_hEdit) return Follow(bounds);
     const Ref keepAlive(&item);
+    const bool hadFocus = m_Control.Focus().HasFocus();
     EndEdit();
-    BeginEdit(item, bounds);
+    // The handler of AfterEdit may have sent the user back, or to another control.
+    const bool sentAway = m_Control.Selector().SelectedItem() != &item || (hadFocus && !m_Control.Focus().HasFocus());
+    if (!sentAway) BeginEdit(item, bounds);
 }
 
 void InPlaceEdit::BeginEdit(VeyraItem& item, const Rect& bounds) {
@@ -59,7 +62,7 @@ void InPlaceEdit::Follow(const Rect& bounds) {
     const DWORD differences = style ^ WantedStyle();
     if (std::exchange(m_EditBold, m_Item->Fonts().bold) != m_EditBold || (differences & kFixedStyles) != 0) {
         const ScopedValue changing(m_Changing, true);
-        m_FocusEditOnCreate = m_FocusEditOnCreate || m_EditFocused;
+        m_FocusRequested = m_FocusRequested || m_EditFocused;
         DestroyEditWindow();
         return CreateEditWindow(bounds, {});
     }
@@ -72,6 +75,7 @@ void InPlaceEdit::Follow(const Rect& bounds) {
     if (WindowRect(m_hEdit) != bounds.Offset(ToScreen(m_Control.Host().GetHostWindow(), {}))) {
         MoveWindow(m_hEdit, bounds.left, bounds.top, bounds.Width(), bounds.Height(), TRUE);
     }
+    TakeRequestedFocus();
 }
 
 DWORD InPlaceEdit::WantedStyle() const {
@@ -88,7 +92,7 @@ void InPlaceEdit::CreateEditWindow(const Rect& bounds, const EditOptions& option
     if (m_hEditFont) SendMessageW(m_hEdit, WM_SETFONT, reinterpret_cast<WPARAM>(m_hEditFont.Get()), FALSE);
     SendMessageW(m_hEdit, EM_SETMARGINS, EC_LEFTMARGIN, 0);
     ShowWindow(m_hEdit, SW_SHOWNA);
-    if (std::exchange(m_FocusEditOnCreate, false)) TakeFocus();
+    TakeRequestedFocus();
     if (options.maxLength > 0) SendMessageW(m_hEdit, EM_LIMITTEXT, options.maxLength, 0);
     const int end = options.selLength == -1 ? -1 : Saturate(std::int64_t{options.selStart} + options.selLength);
     SendMessageW(m_hEdit, EM_SETSEL, options.selStart, end);
@@ -128,6 +132,11 @@ void InPlaceEdit::TakeFocus() const {
     if (m_hEdit) SetFocus(m_hEdit);
 }
 
+// A window of the host's that has dropped down would close if it lost the focus.
+void InPlaceEdit::TakeRequestedFocus() {
+    if (!m_Control.DropDowns().CustomWindow() && std::exchange(m_FocusRequested, false)) TakeFocus();
+}
+
 OleColor InPlaceEdit::BackColor() const {
     const ItemColors& colors = m_Item->Colors();
     return colors.valueSelectedBack != kNoColor ? colors.valueSelectedBack : colors.valueBack;
@@ -158,6 +167,8 @@ bool InPlaceEdit::IsContextMenuCancelled(HWND edit) {
 void InPlaceEdit::OnLostFocus(HWND edit, HWND next) {
     if (edit != m_hEdit || next == edit || next == m_Control.Host().GetHostWindow()) return;
     if (!m_Control.DropDowns().IsPlacing()) m_Control.Site().FocusLost();
+    // Where the container never granted the focus, it is the paint that ends the edit.
+    m_Control.Refresh();
 }
 
 void InPlaceEdit::SystemColorsChanged() {

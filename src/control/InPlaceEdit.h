@@ -16,6 +16,8 @@ public:
 
     HWND GetEditWindow() const { return m_hEdit; }
     bool IsFocused() const { return m_hEdit && m_EditFocused; }
+    // The host window is being told that it has lost the focus to the edit.
+    bool IsFocusEntering() const { return m_hEdit && GetFocus() == m_hEdit && !m_EditFocused; }
     bool IsImeComposing() const { return m_Subclass && m_Subclass->IsImeComposing(); }
 
     // Starts an edit, or lets the running one follow its item. The rectangle is in the control's pixels.
@@ -25,8 +27,8 @@ public:
     void BeginPaint() { m_EditPlaced = false; }
     void EndUnlessPlaced();
 
-    // The first is for the next window that is made, the second for the one there is.
-    void RequestEditFocus() { m_FocusEditOnCreate = true; }
+    // The first is for when the edit is next placed, the second for now.
+    void RequestEditFocus() { m_FocusRequested = true; }
     void TakeFocus() const;
 
     LRESULT HandleEditNotification(UINT message, WPARAM wParam);
@@ -40,6 +42,7 @@ private:
     DWORD WantedStyle() const;
     void CreateEditWindow(const Rect& bounds, const EditOptions& options);
     void DestroyEditWindow();
+    void TakeRequestedFocus();
     OleColor BackColor() const;
 
     Ref<VeyraItem> m_Item;
@@ -52,7 +55,7 @@ private:
     bool m_EditLocked = false;
     bool m_EditFocused = false;
     bool m_EditPlaced = false;
-    bool m_FocusEditOnCreate = false;
+    bool m_FocusRequested = false;
     // An edit is starting or ending. Its handlers may paint, or move the focus, which both lead here again.
     bool m_Changing = false;
     bool m_WritingText = false;

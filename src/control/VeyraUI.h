@@ -188,6 +188,7 @@ private:
     void UserControl_KeyUp(short& keyCode, short shift) override;
     void UserControl_KeyPress(short& keyAscii) override { m_Events.RaiseKeyPress(keyAscii); }
     bool IsEditWindow(HWND window) const override { return window && window == m_Edit.GetEditWindow(); }
+    bool IsFocusEnteringEdit() const override { return m_Edit.IsFocusEntering(); }
 
     void DetectContainer();
     void ReleaseObjects();

@@ -1,5 +1,6 @@
 #include "platform/EditSubclass.h"
 
+#include "platform/ModuleState.h"
 #include "runtime/Error.h"
 #include "runtime/Keys.h"
 
@@ -22,6 +23,16 @@ bool Intercept(AttachedControl& control, WindowMessage& message) {
     }
 }
 
+// The host window hears nothing of the edit's own menu, whose keys must not pass for the control's.
+LRESULT ShowContextMenu(const WindowMessage& message, const PreviousProcedure& previous) {
+    const auto state = ModuleState::Current();
+    const HWND host = GetParent(message.window);
+    if (state) state->Hosts().SetInMenuLoop(host, true);
+    const LRESULT result = previous(message);
+    if (state) state->Hosts().SetInMenuLoop(host, false);
+    return result;
+}
+
 }  // namespace
 
 class EditSubclass::EditWindowProc final : public WindowProcedure {
@@ -38,6 +49,7 @@ public:
         bool intercepted = false;
         TellOwner([&](AttachedControl& owner) { intercepted = Intercept(owner, message); });
         if (intercepted) return 0;
+        if (message.id == WM_CONTEXTMENU) return ShowContextMenu(message, previous);
 
         const LRESULT result = previous(message);
         if (message.id == WM_KILLFOCUS) {

@@ -33,6 +33,7 @@ public:
 
     // The focus that goes to such a window has not left the control.
     virtual bool IsEditWindow(HWND window) const = 0;
+    virtual bool IsFocusEnteringEdit() const { return false; }
 
 protected:
     ~LifeCycle() = default;

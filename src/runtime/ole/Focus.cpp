@@ -36,8 +36,9 @@ void Focus::Arrive() {
     Announce(true);
 }
 
+// Some containers take every loss of their window's focus for the control's, without saying where it went.
 void Focus::Leave() {
-    if (!m_Focused) return;
+    if (!m_Focused || m_Parts.handlers.IsFocusEnteringEdit()) return;
     Forget();
     Announce(false);
 }
