@@ -52,7 +52,7 @@ bool MouseInput::HandleMouseMessage(const MouseMessage& mouse) {
 
     const bool left = mouse.point == MouseMessage::kOutside;
     const bool inside = !left && PtInClientRect(mouse.point);
-    if (left) m_Control.Tips().HideShownTip();
+    m_Control.Tips().FollowMouse(mouse);
 
     const auto silence = m_Control.Selector().SilenceClick();
     ScrollBar* const servedBar = m_BarUnderMouse;

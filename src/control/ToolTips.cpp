@@ -2,6 +2,7 @@
 
 #include "control/VeyraUI.h"
 #include "platform/Environment.h"
+#include "platform/Windows.h"
 #include "runtime/Strings.h"
 
 namespace veyra {
@@ -54,10 +55,17 @@ void ToolTips::SendTool(UINT message, int id, const Rect& rect) const {
     SendMessageA(m_hToolTip, message, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void ToolTips::HideShownTip() const {
+void ToolTips::FollowMouse(const MouseMessage& mouse) const {
     if (!m_hToolTip) return;
-    SendMessageA(m_hToolTip, TTM_ACTIVATE, FALSE, 0);
-    SendMessageA(m_hToolTip, TTM_ACTIVATE, TRUE, 0);
+    if (mouse.point == MouseMessage::kOutside) {
+        SendMessageA(m_hToolTip, TTM_ACTIVATE, FALSE, 0);
+        SendMessageA(m_hToolTip, TTM_ACTIVATE, TRUE, 0);
+        return;
+    }
+    // A tooltip watches the host window itself, but under Wine only one tooltip a window can.
+    const HWND host = m_Control.Host().GetHostWindow();
+    const MSG message{host, mouse.message, 0, PackPoint(mouse.point), GetTickCount(), ToScreen(host, mouse.point)};
+    SendMessageA(m_hToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
 }
 
 void ToolTips::Destroy() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "control/Collaborator.h"
+#include "platform/AttachedControl.h"
 #include "runtime/Geometry.h"
 
 namespace veyra {
@@ -18,7 +19,8 @@ public:
     void UpdateToolTipTool(int id, const Rect& body);
     void RemoveUnusedToolTipTools();
 
-    void HideShownTip() const;
+    // Hides the tip when the mouse has left the control.
+    void FollowMouse(const MouseMessage& mouse) const;
     void Destroy();
 
     std::optional<LRESULT> AnswerNotifyFormat(HWND from, LPARAM command) const;

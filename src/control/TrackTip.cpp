@@ -75,7 +75,6 @@ void TrackTip::DrawTrackTip(HDC dc) const {
 }
 
 void TrackTip::ForwardMouseToOwner(UINT message) {
-    if (message == WM_MOUSEWHEEL) return;
     const Ref keepAlive(&m_Control);
     const Point point = ToClient(m_Control.Host().GetHostWindow(), CursorPosition());
     m_Control.Mouse().HandleMouseMessage(AsForwarded(message, point));
