@@ -63,16 +63,21 @@ bool KeyboardInput::HandleNavigationKey(int key, short shift) {
     if (editing && m_Control.Edit().IsImeComposing() && (key == VK_TAB || key == VK_RETURN || IsCaretKey(key))) {
         return false;
     }
-    if (plain && (key == VK_TAB || (key == VK_RETURN && editing))) {
-        const int selected = m_Control.Selector().SelectedIndex();
-        return shift == kShiftKey ? focus.SelectTabStop(selected - 1, true) : focus.SelectTabStop(selected + 1, false);
-    }
+    if (plain && (key == VK_TAB || (key == VK_RETURN && editing))) return MoveToTabStop(shift == kShiftKey);
 
     if (m_Control.DropDowns().IsOpen()) return m_Control.DropDowns().ForwardKey(key, shift);
     if (const auto consumed = editing ? HandleEditKey(key, shift) : std::nullopt) return *consumed;
     if (focus.HasHostedFocus()) return false;
     if (m_Control.Menus().InMenuBarMode() && !m_Control.Menus().MoveAlongBar(key)) return false;
     return m_Control.IsVisible() && m_Control.Settings().enabled && focus.IsWithin() && HandleListKey(key, shift);
+}
+
+bool KeyboardInput::MoveToTabStop(bool backwards) {
+    const int from = m_Control.Selector().SelectedIndex() + (backwards ? -1 : 1);
+    if (!m_Control.Focus().SelectTabStop(from, backwards)) return false;
+    // Only a paint moves the edit, and keys that have been typed ahead would come before it.
+    if (const HWND host = m_Control.Host().GetHostWindow()) UpdateWindow(host);
+    return true;
 }
 
 std::optional<bool> KeyboardInput::HandleEditKey(int key, short shift) {

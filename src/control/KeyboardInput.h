@@ -17,6 +17,7 @@ public:
     bool HandleNavigationKey(int key, short shift);
 
 private:
+    bool MoveToTabStop(bool backwards);
     // No answer leaves the key to the list.
     std::optional<bool> HandleEditKey(int key, short shift);
     bool HandleListKey(int key, short shift);

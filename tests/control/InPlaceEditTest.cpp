@@ -52,6 +52,14 @@ TEST_F(Editing, AGridIsFilledInWithTabAndTyping) {
                     "AfterEdit City", "BeforeEdit Secret", "Change Secret Value", "AfterEdit Secret"));
 }
 
+TEST_F(Editing, WhatIsTypedAheadOfATabGoesToTheNextRow) {
+    Edit(m_Name);
+    Then([] { Type(L"ab\tcd"); });
+    ASSERT_TRUE(FinishSteps());
+    EXPECT_EQ(m_Name.Text("Value"), "ab");
+    EXPECT_EQ(m_City.Text("Value"), "cdRome");
+}
+
 TEST_F(Editing, AClickOnTheValuePutsTheCaretUnderTheMouse) {
     Click(Middle(LayoutOf(m_City).GetEditRect().TakeRight(10)));
     EXPECT_EQ(Selection(), std::pair(4, 4));
