@@ -1,5 +1,6 @@
 #include "Popups.h"
 #include "platform/Environment.h"
+#include "runtime/Pictures.h"
 #include "runtime/Screen.h"
 
 namespace veyra {
@@ -156,6 +157,16 @@ TEST_F(DropDown, TheListFitsItsEntriesAndTheScreen) {
     const Rect anchor = AnchorOf(combo);
     EXPECT_EQ(OnScreen(PopupBox()), Rect::At({anchor.left, anchor.top - 72}, {2 * anchor.Width(), 72}));
     EXPECT_EQ(PixelOf(PopupBox(), {0, 0}), RgbOf(kButtonShadow));
+}
+
+TEST_F(DropDown, TheEntriesShowTheOwnersImages) {
+    constexpr COLORREF kGreen = RGB(0, 255, 0);
+    const auto picture = Pixels{{16, 16}, std::vector<std::uint32_t>(256, kGreen), {}}.ToPicture();
+    Control().Object("ListImages").Call("Add", {0, L"green", picture.Get()});
+    const Item combo = Add("Colour", ComboFlat);
+    AddSubItem(combo, "Green", ListItemDefault).Put("Image", "green");
+    OpenByKey(combo);
+    EXPECT_EQ(PixelOf(PopupBox(), {10, 9}), kGreen);
 }
 
 TEST_F(DropDown, ACancelledListAndAnObjectWithoutAWindowOpenNothing) {

@@ -170,6 +170,37 @@ TEST_F(MenuBar, AMenuOpensBesideAVerticalBarAndFlushWithARightJustifiedItem) {
     PopUp(m_Edit);
 }
 
+TEST_F(MenuBar, OnlyTheArrowOfASplitButtonOpensItsMenu) {
+    m_Plain.Put("ItemType", ToolMixed);
+    AddSubItem(m_Plain, "&Debug");
+    Click(Middle(RectOf(m_Plain).TakeLeft(10)));
+    LetTimersExpire();
+    EXPECT_THAT(TakeEvents(*this), ElementsAre("Click Run"));
+
+    WhenOpened({"&Debug"});
+    ThenKey('D');
+    MoveMouse(Middle(RectOf(m_Plain).TakeRight(6)));
+    PressButton();
+    ASSERT_TRUE(FinishSteps());
+    EXPECT_THAT(TakeEvents(*this), ElementsAre("BeforeDropDown Run", "Click &Debug", "AfterDropDown Run"));
+}
+
+TEST_F(MenuBar, AControlThatNeverShowsServesAsAContextMenuFilledOnDemand) {
+    TestControl hidden(Host(), L"Veyra2");
+    hidden.Extender().SetVisible(false);
+    const Item menu = hidden.Add("Context", ToolMenu);
+    hidden.On("BeforeDropDown", [&](const Event&) { AddSubItem(menu, "A rather long entry"); });
+    On("MouseUp", [&](const Event&) { menu.Call("PopupMenu", {100, 100}); });
+    When(MenuShows({"A rather long entry"}), [] {
+        EXPECT_GT(OnScreen(MenuWindow()).Width(), 80);
+        ClickAt(MenuEntryPoint(0));
+    });
+    Click(m_Plain, kRightButton);
+    ASSERT_TRUE(FinishSteps());
+    EXPECT_THAT(hidden.Events(),
+                ElementsAre("BeforeDropDown Context", "Click A rather long entry", "AfterDropDown Context"));
+}
+
 TEST_F(MenuBar, AnItemWithoutEntriesLeavesTheMenuToTheHost) {
     PopUp(m_Plain);
     EXPECT_THAT(Events(), ElementsAre("BeforeDropDown Run", "DropDown Run"));
