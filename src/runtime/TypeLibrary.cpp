@@ -83,6 +83,12 @@ const DualInterface& TypeLibrary::Interface(REFIID id) const {
     return *found;
 }
 
+std::shared_ptr<const TLIBATTR> TypeLibrary::Attributes() const {
+    TLIBATTR* attributes = nullptr;
+    Check(m_Library->GetLibAttr(&attributes));
+    return {attributes, [library = m_Library](TLIBATTR* done) { library->ReleaseTLibAttr(done); }};
+}
+
 std::vector<ComPtr<ITypeInfo>> TypeLibrary::Types() const {
     std::vector<ComPtr<ITypeInfo>> types(m_Library->GetTypeInfoCount());
     for (UINT index = 0; index < types.size(); ++index) {

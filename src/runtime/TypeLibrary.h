@@ -43,6 +43,7 @@ public:
     const DualInterface& Interface(REFIID id) const;
 
     ITypeLib* Get() const { return m_Library.Get(); }
+    std::shared_ptr<const TLIBATTR> Attributes() const;
     std::vector<ComPtr<ITypeInfo>> Types() const;
 
 private:

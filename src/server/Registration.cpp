@@ -16,6 +16,7 @@ namespace veyra {
 namespace {
 
 const std::wstring kProgId = L"OxuVeyraUI.VeyraUI";
+constexpr auto kPlatformKey = sizeof(void*) == 8 ? L"\\win64" : L"\\win32";
 constexpr const CATID* kCategories[] = {&CATID_Control, &CATID_Programmable, &CATID_PersistsToPropertyBag,
                                         &CATID_PersistsToStreamInit};
 
@@ -40,23 +41,28 @@ void Delete(const std::wstring& key) {
     if (status != ERROR_FILE_NOT_FOUND) Check(HRESULT_FROM_WIN32(status));
 }
 
-TLIBATTR LibraryAttributes() {
-    ITypeLib* library = TypeLibrary::Own().Get();
-    TLIBATTR* borrowed = nullptr;
-    Check(library->GetLibAttr(&borrowed));
-    const TLIBATTR attributes = *borrowed;
-    library->ReleaseTLibAttr(borrowed);
-    return attributes;
+std::wstring VersionOf(const TLIBATTR& library) {
+    return std::to_wstring(library.wMajorVerNum) + L'.' + std::to_wstring(library.wMinorVerNum);
+}
+
+// The system registers the library under its own locale, but COM seeks it under the neutral one to marshal a call.
+std::wstring NeutralLocaleKey(const TLIBATTR& library) {
+    return L"TypeLib\\" + Text(library.guid) + L'\\' + VersionOf(library) + L"\\0";
 }
 
 void RegisterLibrary() {
     std::wstring path = ModulePath();
     std::wstring helpFolder = path.substr(0, path.rfind(L'\\'));
     Check(RegisterTypeLib(TypeLibrary::Own().Get(), path.data(), helpFolder.data()));
+    Write(NeutralLocaleKey(*TypeLibrary::Own().Attributes()) + kPlatformKey, path);
 }
 
 void UnregisterLibrary() {
-    const TLIBATTR library = LibraryAttributes();
+    const TLIBATTR library = *TypeLibrary::Own().Attributes();
+    Delete(NeutralLocaleKey(library) + kPlatformKey);
+    // The build for the other platform may still be registered there.
+    SHDeleteEmptyKeyW(HKEY_CLASSES_ROOT, NeutralLocaleKey(library).c_str());
+
     BSTR path = nullptr;
     if (FAILED(QueryPathOfRegTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum, library.lcid, &path)))
         return;
@@ -73,14 +79,14 @@ void RegisterCreatable(const CreatableClass& entry) {
 
 void RegisterControl(const CreatableClass& control) {
     const std::wstring key = ClassKey(control.id);
-    const TLIBATTR library = LibraryAttributes();
+    const TLIBATTR library = *TypeLibrary::Own().Attributes();
     Write(key + L"\\Control");
     Write(key + L"\\Programmable");
     Write(key + L"\\MiscStatus", L"0");
     Write(key + L"\\MiscStatus\\" + std::to_wstring(DVASPECT_CONTENT), std::to_wstring(kControlMiscStatus));
     Write(key + L"\\ToolboxBitmap32", ModulePath() + L", " + std::to_wstring(kToolboxBitmap));
     Write(key + L"\\TypeLib", Text(library.guid));
-    Write(key + L"\\Version", std::to_wstring(library.wMajorVerNum) + L'.' + std::to_wstring(library.wMinorVerNum));
+    Write(key + L"\\Version", VersionOf(library));
     for (const CATID* category : kCategories) Write(key + L"\\Implemented Categories\\" + Text(*category));
 
     Write(key + L"\\ProgID", kProgId);

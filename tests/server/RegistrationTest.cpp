@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 #include <shlwapi.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "host/Ocx.h"
 #include "runtime/ComObject.h"
 #include "runtime/LateBound.h"
 #include "runtime/Strings.h"
+#include "support/Pump.h"
 
 namespace veyra {
 namespace {
@@ -137,8 +140,34 @@ TEST_F(Registration, ADesignerFindsTheControlItsPagesAndItsTypes) {
     for (const CLSID& id : {CLSID_VeyraUI, CLSID_ppMain, CLSID_ppItemsProperty, CLSID_ppImageList}) {
         EXPECT_EQ(ClassValue(id, L"InprocServer32", L"ThreadingModel"), L"Apartment");
     }
-    ComPtr<ITypeLib> library;
-    EXPECT_EQ(LoadRegTypeLib(LIBID_OxuVeyraUI, 1, 1, 0x409, library.GetAddressOf()), S_OK);
+    for (const LCID locale : {0x409, 0x407, 0}) {
+        ComPtr<ITypeLib> library;
+        EXPECT_EQ(LoadRegTypeLib(LIBID_OxuVeyraUI, 1, 1, locale, library.GetAddressOf()), S_OK) << locale;
+    }
+}
+
+TEST_F(Registration, AnotherApartmentCallsTheControlEarlyBound) {
+    const LateBound control = LateBound::Create(L"OxuVeyraUI.VeyraUI");
+    IStream* passage = nullptr;
+    ASSERT_EQ(CoMarshalInterThreadInterfaceInStream(IID__VeyraUI, control.Object(), &passage), S_OK);
+    const auto addAndSelect = [passage] {
+        ComPtr<_VeyraUI> proxy;
+        ComPtr<_VeyraItems> items;
+        ComPtr<_VeyraItem> item;
+        ASSERT_EQ(CoGetInterfaceAndReleaseStream(passage, IID_PPV_ARGS(&proxy)), S_OK);
+        ASSERT_EQ(proxy->get_VeyraItems(&items), S_OK);
+        ASSERT_EQ(items->Add(0, nullptr, Variant(L"Remote").bstrVal, ToolDefault, Variant::Missing(), &item), S_OK);
+        EXPECT_EQ(proxy->putref_SelectedItem(item.Get()), S_OK);
+    };
+    std::atomic<bool> done = false;
+    const std::jthread caller([&] {
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        addAndSelect();
+        CoUninitialize();
+        done = true;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return done.load(); }));
+    EXPECT_EQ(control.ObjectOrNothing(L"SelectedItem").TextOrEmpty(L"Caption"), L"Remote");
 }
 
 TEST_F(Registration, AScriptBuildsWalksAndSavesAMenu) {
