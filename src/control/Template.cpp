@@ -17,6 +17,8 @@ constexpr auto kVersionKey = L"Version";
 constexpr auto kImageKeyPrefix = L"LK";
 constexpr auto kImageTagPrefix = L"LT";
 constexpr float kUsualTwipsPerPixel = 15;
+// Not the indent of a new control, but stored templates rely on it.
+constexpr int kUnsavedIndentPixels = 18;
 
 // Everything in a template but the items and what each image has of its own.
 struct Saved : ControlSettings {
@@ -49,7 +51,7 @@ void ForEachKey(Saved& saved, Visitor key) {
     key(L"HS", saved.hsFlag, true);
     key(L"IH", saved.imageSize.height, 0);
     key(L"IW", saved.imageSize.width, 0);
-    key(L"IS", saved.indentPixels, 18);
+    key(L"IS", saved.indentPixels, kUnsavedIndentPixels);
     key(L"IB", saved.innerSpace.bottom, 0);
     key(L"IL", saved.innerSpace.left, 0);
     key(L"IR", saved.innerSpace.right, 0);

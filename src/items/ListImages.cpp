@@ -93,6 +93,7 @@ Ref<ListImage> ListImages::AddImage(int index, std::wstring_view key, const Vari
     const auto himetric = HimetricSizeOf(picture.Get());
     if (!himetric) return Refuse(kErrPictureFile, source.TextOrEmpty());
 
+    // The addition is undone before the error is reported: the host's handler may look at the images.
     int error = 0;
     {
         Addition addition(*this, ChooseImageSize(*owner, *himetric));

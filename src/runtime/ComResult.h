@@ -11,8 +11,11 @@
 namespace veyra {
 namespace detail {
 
-template <class Result, class Value>
-requires std::is_scalar_v<Value> &&(!std::is_pointer_v<Result>)void Store(Result& result, Value value) {
+template <class T>
+concept Number = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+
+template <Number Result, Number Value>
+void Store(Result& result, Value value) {
     if constexpr (std::is_same_v<Value, bool>) {
         result = value ? VARIANT_TRUE : VARIANT_FALSE;
     } else {
