@@ -19,6 +19,10 @@ Variant NoText(const VeyraItem&) {
     return L"";
 }
 
+Variant NoValue(const VeyraItem&) {
+    return {};
+}
+
 template <auto Getter>
 Variant Get(const VeyraItem& item) {
     return (item.*Getter)();
@@ -57,7 +61,7 @@ consteval ItemField Font(std::wstring_view code) {
 template <Variant ItemImages::*Role>
 consteval ItemField Image(std::wstring_view code) {
     return {code, [](const VeyraItem& item) { return item.Images().*Role; },
-            [](VeyraItem& item, const Variant& value) { item.SetImage(Role, value); }, NoText};
+            [](VeyraItem& item, const Variant& value) { item.SetImage(Role, value); }, NoValue};
 }
 
 template <OleColor ItemColors::*Role>
@@ -89,7 +93,7 @@ consteval ItemField KindAlignment(std::wstring_view code) {
 }
 
 consteval ItemField Tag(std::wstring_view code) {
-    return {code, Get<&VeyraItem::Tag>, [](VeyraItem& item, const Variant& value) { item.SetTag(value); }, NoText};
+    return {code, Get<&VeyraItem::Tag>, [](VeyraItem& item, const Variant& value) { item.SetTag(value); }, NoValue};
 }
 
 constexpr ItemField kBeforeSubItems[] = {

@@ -54,8 +54,9 @@ void WriteItems(const VeyraItems& items, PropertyBag& bag, const std::wstring& p
 
 void WriteFields(std::span<const ItemField> fields, const VeyraItem& item, PropertyBag& bag, const ItemPlace& place) {
     for (const ItemField& field : fields) {
-        if (Variant value = field.get(item); value != field.fallback(item))
-            bag.WriteProperty(place[field.code], std::move(value));
+        Variant value = field.get(item);
+        const Variant fallback = field.fallback(item);
+        if (value.vt != fallback.vt || value != fallback) bag.WriteProperty(place[field.code], std::move(value));
     }
 }
 

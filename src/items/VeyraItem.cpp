@@ -262,7 +262,8 @@ void VeyraItem::SetFontStyle(bool ItemFonts::*style, bool on) {
 }
 
 void VeyraItem::SetImage(Variant ItemImages::*role, const Variant& image) {
-    if (!Assign(m_Images.*role, image)) return;
+    // Empty, "" and 0 are no change from one another, but the client reads back the one that it gave.
+    if (std::exchange(m_Images.*role, image) == image) return;
     if (role != &ItemImages::normal) {
         m_Layout.MarkDirty();
         return NotifyChanged();

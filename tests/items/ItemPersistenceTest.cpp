@@ -65,6 +65,14 @@ TEST_F(SavedItems, ReadingRaisesTheSettersEvents) {
                                       "BeforeExpand Header", "Expand Header", "Change Header Value"));
 }
 
+TEST_F(SavedItems, NoImageComesBackAsItWasGiven) {
+    Add("Row").Put("Image", "").Put("HotImage", 0);
+    Read(Written());
+    EXPECT_EQ(At(1).Get("Image").vt, VT_BSTR);
+    EXPECT_EQ(At(1).Get("HotImage").vt, VT_I4);
+    EXPECT_EQ(At(1).Get("SelectedImage").vt, VT_EMPTY);
+}
+
 TEST_F(SavedItems, NestedOptionGroupsKeepTheirChecks) {
     const Item outer = Add("Outer", OptionDefault), inner = Add("Inner", OptionDefault).Put("Indent", 1);
     outer.Put("Checked", true).Put("Value", "chosen");
