@@ -77,7 +77,7 @@ void HostedControls::BeginPaint() {
 
 // Every entry of that name is marked, or the second would park the control that the first has placed.
 void HostedControls::PlaceHostedControl(std::wstring_view name, const Rect& rect) {
-    const Rect visible = rect.Intersect(m_Control.Metrics().ItemAreaRect());
+    const Rect visible = m_Control.Metrics().VisiblePart(rect);
     if (visible.IsEmpty()) return;
     const Name parsed = Name::Parse(name);
     for (Entry& entry : m_Entries) {

@@ -28,7 +28,7 @@ HWND CreateEdit(HWND host, const std::wstring& text, DWORD style, const Rect& at
 void InPlaceEdit::ShowEditWindow(VeyraItem& item, const Rect& rect) {
     m_EditPlaced = true;
     if (m_Changing) return;
-    const Rect visible = rect.Intersect(m_Control.Metrics().ItemAreaRect());
+    const Rect visible = m_Control.Metrics().VisiblePart(rect);
     if (visible.IsEmpty() || m_Control.IsDesignMode() || !m_Control.Host().IsAttached()) return EndEdit();
 
     const Rect bounds = visible.Offset(m_Control.Site().Origin());

@@ -16,6 +16,8 @@ public:
     const Rect& ClientRect() const { return m_ClientRect; }
     const Margins& ItemMargins() const { return m_Margins; }
     Rect ItemAreaRect() const { return m_ClientRect.Inset(m_Margins); }
+    // The part of a rectangle that a window may cover. Negative spaces take the item area beyond the control.
+    Rect VisiblePart(const Rect& rect) const { return rect.Intersect(ItemAreaRect()).Intersect(m_ClientRect); }
     // The control less its outer spaces.
     Rect FrameRect() const;
     Rect BackgroundRect() const { return FrameRect().DropTop(m_BorderTop); }

@@ -28,7 +28,7 @@ MouseMessage AsForwarded(UINT message, Point point) {
 
 void TrackTip::ShowTrackTip(const VeyraItem& item) {
     const Rect caption = item.Layout().GetTextRect();
-    const bool inView = !caption.IsEmpty() && caption.Intersect(m_Control.Metrics().ItemAreaRect()) == caption;
+    const bool inView = !caption.IsEmpty() && m_Control.Metrics().VisiblePart(caption) == caption;
     if (!inView || !m_Control.Host().IsAttached()) return HideTrackTip();
 
     if (!m_frmTooltipsTrack) Load();
