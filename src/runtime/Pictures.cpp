@@ -125,7 +125,8 @@ std::optional<Pixels> Pixels::Of(HBITMAP bitmap) {
     Pixels pixels{{header.bmWidth, header.bmHeight}, {}, {}};
     pixels.colors.resize(static_cast<std::size_t>(header.bmWidth) * header.bmHeight);
     BITMAPINFO format = TrueColorFormat(pixels.size);
-    if (!GetDIBits(ScreenDC(), bitmap, 0, header.bmHeight, pixels.colors.data(), &format, DIB_RGB_COLORS)) {
+    if (!GetDIBits(MemoryDC(CreateCompatibleDC(nullptr)), bitmap, 0, header.bmHeight, pixels.colors.data(), &format,
+                   DIB_RGB_COLORS)) {
         return std::nullopt;
     }
     return pixels;
@@ -156,7 +157,9 @@ std::optional<Pixels> Pixels::OfPicture(IUnknown* picture) {
 Bitmap Pixels::ColorBitmap() const {
     Bitmap bitmap = CreateTrueColorBitmap(size);
     const BITMAPINFO format = TrueColorFormat(size);
-    if (bitmap) SetDIBits(ScreenDC(), bitmap, 0, size.height, colors.data(), &format, DIB_RGB_COLORS);
+    if (bitmap)
+        SetDIBits(MemoryDC(CreateCompatibleDC(nullptr)), bitmap, 0, size.height, colors.data(), &format,
+                  DIB_RGB_COLORS);
     return bitmap;
 }
 
