@@ -1,6 +1,6 @@
 #include "items/CaptionOrder.h"
 
-#include <vector>
+#include <span>
 
 #include "items/VeyraItems.h"
 #include "runtime/Numbers.h"
@@ -11,7 +11,7 @@ namespace {
 
 struct SortEntry {
     std::wstring_view caption;
-    Ref<VeyraItem> item;
+    int position;
 };
 
 // Not stable, and hosts can tell how it leaves equal captions: no other sort may take its place.
@@ -53,19 +53,23 @@ int FindSortedPosition(const VeyraItems& items, std::wstring_view caption) {
     return compare(low) >= 0 ? low : low + 1;
 }
 
-void SortByCaption(std::span<Ref<VeyraItem>> items) {
+std::vector<int> PositionsByCaption(const VeyraItems& items, int first, int last) {
     // Side by side the captions of a long list fit the processor's cache, which the items do not.
     std::wstring captions;
     std::vector<std::size_t> starts{0};
-    for (const auto& item : items) starts.push_back(captions.append(item->Caption()).size());
-
+    for (int position = first; position <= last; ++position) {
+        starts.push_back(captions.append(items.At(position)->Caption()).size());
+    }
     std::vector<SortEntry> entries;
-    entries.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        entries.push_back({{captions.data() + starts[i], starts[i + 1] - starts[i]}, std::move(items[i])});
+    entries.reserve(starts.size());
+    for (int i = 0; i <= last - first; ++i) {
+        entries.push_back({{captions.data() + starts[i], starts[i + 1] - starts[i]}, first + i});
     }
     QuickSort(entries);
-    for (std::size_t i = 0; i < items.size(); ++i) items[i] = std::move(entries[i].item);
+
+    std::vector<int> positions(entries.size());
+    std::ranges::transform(entries, positions.begin(), &SortEntry::position);
+    return positions;
 }
 
 }  // namespace veyra

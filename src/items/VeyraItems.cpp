@@ -133,10 +133,7 @@ void VeyraItems::SortAll() {
 
 void VeyraItems::SortRange(int first, int last) {
     if (first < last) {
-        std::vector<Ref<VeyraItem>> order;
-        for (int position = first; position <= last; ++position) order.emplace_back(At(position));
-        SortByCaption(order);
-        m_Items.Rearrange(first, order);
+        m_Items.Rearrange(first, PositionsByCaption(*this, first, last));
         Rearranged(first, last);
     }
     Repaint();

@@ -161,9 +161,12 @@ void KeyedStore::Move(int from, int to) {
     for (int position = first; position <= last; ++position) At(position)->m_Ticket = m_TicketBase + position;
 }
 
-void KeyedStore::Place(KeyedEntry& entry, int position) {
-    m_Entries[position - 1] = &entry;
-    entry.m_Ticket = m_TicketBase + position;
+void KeyedStore::Rearrange(int first, std::span<const int> order) {
+    std::vector<Ref<KeyedEntry>> arranged;
+    arranged.reserve(order.size());
+    for (const int position : order) arranged.push_back(std::move(m_Entries[position - 1]));
+    std::ranges::move(arranged, m_Entries.begin() + (first - 1));
+    m_Numbered = std::min(m_Numbered, first - 1);
 }
 
 void KeyedStore::Clear() {

@@ -57,6 +57,8 @@ public:
     int Count() const { return static_cast<int>(m_Entries.size()); }
     // Both positions lie within 1..Count.
     void Move(int from, int to);
+    // The positions from `first` on get the entries of `order`, which lists those very positions.
+    void Rearrange(int first, std::span<const int> order);
     // The entries end after the collection is empty, and without recursion where they hold collections themselves.
     void Clear();
     // An IEnumVARIANT over the present entries. It passes over those that have left by the time it reaches them.
@@ -68,7 +70,6 @@ protected:
     KeyedEntry* Find(std::wstring_view key) const;
     void Insert(KeyedEntry& entry, std::wstring_view key, int position);
     Ref<KeyedEntry> Remove(int position);
-    void Place(KeyedEntry& entry, int position);
 
 private:
     friend class KeyedEntry;
@@ -108,11 +109,6 @@ public:
     void Insert(T& entry, std::wstring_view key = {}, int position = 0) { KeyedStore::Insert(entry, key, position); }
     // The end of an entry may run a client's code, so the caller decides when it comes. Null when there is none.
     Ref<T> Remove(int position) { return Ref<T>::Adopt(static_cast<T*>(KeyedStore::Remove(position).Detach())); }
-
-    // Takes the entries of the positions from `first` on in another order.
-    void Rearrange(int first, std::span<const Ref<T>> order) {
-        for (const Ref<T>& entry : order) Place(*entry, first++);
-    }
 
     // A range of T&, for a walk that does not change the collection.
     auto All() const {

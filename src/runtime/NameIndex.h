@@ -11,7 +11,7 @@
 namespace veyra {
 
 // Holds neither the objects nor their names.
-template <class T>
+template <class T, class Hasher = std::hash<std::wstring_view>>
 class NameIndex {
 public:
     // `isNamed` tells whether an object really has the name. Null when none has.
@@ -51,7 +51,7 @@ private:
     static constexpr std::size_t kFewestSlots = 8;
     static constexpr std::uint8_t kFree = 0;
 
-    static std::size_t Hash(std::wstring_view name) { return std::hash<std::wstring_view>()(name); }
+    static std::size_t Hash(std::wstring_view name) { return Hasher()(name); }
     static std::uint8_t MarkOf(std::size_t hash) { return static_cast<std::uint8_t>(hash >> 24) | 1; }
     std::size_t Wrap(std::size_t at) const { return at & (m_Slots.size() - 1); }
 

@@ -62,6 +62,23 @@ Bytes PropertyBag::Contents() const {
     return writer.Finish();
 }
 
+// "CA17" and "KE17" are properties of one object, and are written and read together. Hashing them to neighbouring
+// slots lets a large bag pay for a trip to memory once an object rather than once a property.
+std::size_t PropertyBag::NameHash::operator()(std::wstring_view name) const {
+    constexpr std::size_t kCodeLength = 2;
+    constexpr std::size_t kNeighbourhood = 64;
+    const std::hash<std::wstring_view> hash;
+    const auto isLetter = [&](std::size_t at) { return name[at] >= L'A' && name[at] <= L'Z'; };
+    std::size_t number = name.size();
+    while (number > 0 && name[number - 1] >= L'0' && name[number - 1] <= L'9') --number;
+    if (number < kCodeLength || !isLetter(number - 1) || !isLetter(number - 2)) return hash(name);
+
+    const std::size_t object = hash(name.substr(0, number - kCodeLength)) * 31 + hash(name.substr(number));
+    const std::size_t code = name[number - 2] * 37U + name[number - 1];
+    // The index tells neighbours apart by the top of their hashes.
+    return object + code % kNeighbourhood + (code << 25);
+}
+
 PropertyBag::Entry* PropertyBag::FindEntry(std::wstring_view name) const {
     return m_ByName.Find(name, [name](const Entry& entry) { return entry.name == name; });
 }

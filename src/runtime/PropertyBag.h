@@ -45,12 +45,16 @@ private:
         Variant value;
     };
 
+    struct NameHash {
+        std::size_t operator()(std::wstring_view name) const;
+    };
+
     Entry* FindEntry(std::wstring_view name) const;
     // False when the name was there already.
     bool Store(std::wstring name, Variant value);
 
     std::deque<Entry> m_Entries;  // As written, so that equal bags give equal bytes.
-    NameIndex<Entry> m_ByName;
+    NameIndex<Entry, NameHash> m_ByName;
 };
 
 }  // namespace veyra
