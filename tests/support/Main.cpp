@@ -12,6 +12,8 @@
 #include <span>
 #include <thread>
 
+#include "support/Watchdog.h"
+
 namespace veyra {
 namespace {
 
@@ -20,10 +22,13 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kTimeLimit{90};
 constexpr size_t kStackDepth = 24;
 
+std::atomic<Clock::time_point> deadline = Clock::now() + kTimeLimit;
+std::array<char, 200> currentStep{};
+
 [[noreturn]] void EndProgram(const char* reason) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::printf("[  FAILED  ] %s.%s %s\n", test ? test->test_suite_name() : "(no test)", test ? test->name() : "",
-                reason);
+    std::printf("[  FAILED  ] %s.%s %s %s\n", test ? test->test_suite_name() : "(no test)", test ? test->name() : "",
+                reason, currentStep.data());
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
     std::_Exit(EXIT_FAILURE);
@@ -60,18 +65,21 @@ class Watchdog : public testing::EmptyTestEventListener {
 public:
     Watchdog() {
         std::thread([] {
-            while (Clock::now() < m_Deadline.load()) std::this_thread::sleep_for(std::chrono::seconds(1));
+            while (Clock::now() < deadline.load()) std::this_thread::sleep_for(std::chrono::seconds(1));
             EndProgram("hangs");
         }).detach();
     }
 
-    void OnTestStart(const testing::TestInfo& /*test*/) override { m_Deadline = Clock::now() + kTimeLimit; }
-
-private:
-    static inline std::atomic<Clock::time_point> m_Deadline = Clock::now() + kTimeLimit;
+    void OnTestStart(const testing::TestInfo& /*test*/) override { NoteProgress(""); }
 };
 
 }  // namespace
+
+void NoteProgress(std::string_view step) {
+    deadline = Clock::now() + kTimeLimit;
+    currentStep[step.copy(currentStep.data(), currentStep.size() - 1)] = 0;
+}
+
 }  // namespace veyra
 
 int main(int argc, char** argv) {
