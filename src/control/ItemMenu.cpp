@@ -140,7 +140,6 @@ UINT ItemMenu::Track(VeyraItem& item, Point corner) {
     const bool pressedAgain = entries.JustClosed() && m_MenuShortMode;
     if (pressedAgain && !m_MenuHasHidden) {
         const Ownership ownership(*this, item);
-        m_SkipBeforeDropDown = true;
         SendMessageA(m_Control.Host().GetTopLevelWindow(), WM_LBUTTONUP, 0, 0);
         return kNoEntryCommand;
     }

@@ -152,6 +152,13 @@ void MouseInput::PressItems(Point point, bool closedOwnList) {
         m_Control.DropDowns().ShowDropDown(*item);
     }
     PressItemAt(point);
+
+    // The paint of the pressed item would queue its menu, but a tap may be over before there is one.
+    const int index = m_Control.Hot().HotIndex();
+    const auto pressed = m_Control.ItemAt(index);
+    if (pressed && pressed->Enabled() && pressed->Traits().opensPopup && pressed->Layout().GetButtonRect().IsEmpty()) {
+        m_Control.Menus().ArrowPressed(index);
+    }
 }
 
 void MouseInput::PressEditArea(VeyraItem& item) {

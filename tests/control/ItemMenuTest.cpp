@@ -1,4 +1,5 @@
 #include "Popups.h"
+#include "platform/Windows.h"
 
 namespace veyra {
 namespace {
@@ -148,8 +149,23 @@ TEST_F(MenuBar, AskedForAgainAtOnceAMenuStaysClosedOrBringsWhatItLeftOut) {
     LetLastMenuPass();
     When(MenuShows(kEditEntries), EndMenu);
     popUpTwice(m_Edit);
-    EXPECT_THAT(Events(), ElementsAre("BeforeDropDown &Edit", "AfterDropDown &Edit", "BeforeDropDown &Edit",
-                                      "AfterDropDown &Edit"));
+    EXPECT_THAT(TakeEvents(*this), ElementsAre("BeforeDropDown &Edit", "AfterDropDown &Edit", "BeforeDropDown &Edit",
+                                               "AfterDropDown &Edit"));
+
+    LetLastMenuPass();
+    When(IsMenuOpen, EndMenu);
+    PopUp(m_File);
+    EXPECT_THAT(Events(), ElementsAre("BeforeDropDown &File", "AfterDropDown &File")) << "the host is asked again";
+}
+
+TEST_F(MenuBar, ATapThatIsOverBeforeAnyPaintStillOpensTheMenu) {
+    MoveMouse(m_Edit);
+    const LPARAM point = PackPoint(ToClient(Host().Handle(), CursorPosition()));
+    SendMessageW(Host().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(Host().Handle(), WM_LBUTTONUP, 0, point);
+    When(MenuShows(kEditEntries), EndMenu);
+    ASSERT_TRUE(FinishSteps());
+    EXPECT_THAT(Events({"BeforeDropDown"}), ElementsAre("BeforeDropDown &Edit"));
 }
 
 TEST_F(MenuBar, AMenuOpensBesideAVerticalBarAndFlushWithARightJustifiedItem) {
