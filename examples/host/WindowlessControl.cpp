@@ -14,6 +14,7 @@ public:
 
     using ClientSite::DoVerb;
     int RepaintRequests() const { return m_RepaintRequests; }
+    void PaintAtOnce() { m_PaintsAtOnce = true; }
 
     void Draw(HDC dc) override {
         if (IsVisible()) ClientSite::Draw(dc);
@@ -22,7 +23,9 @@ public:
 
     STDMETHODIMP InvalidateRect(const RECT* rect, BOOL erase) override {
         ++m_RepaintRequests;
-        return ClientSite::InvalidateRect(rect, erase);
+        const HRESULT result = ClientSite::InvalidateRect(rect, erase);
+        if (const auto form = m_Form.Lock(); form && m_PaintsAtOnce) UpdateWindow(form->Handle());
+        return result;
     }
     STDMETHODIMP GetExtendedControl(IDispatch** result) override {
         return ComGet(result, Ref(m_Extender.Lock().Get()));
@@ -66,6 +69,7 @@ private:
     Weak<Form> m_Form;
     Weak<WindowlessControl> m_Extender;
     int m_RepaintRequests = 0;
+    bool m_PaintsAtOnce = false;
 };
 
 WindowlessControl::WindowlessControl(Form& form, ControlName name, IUnknown* control, const Rect& bounds)
@@ -77,6 +81,10 @@ WindowlessControl::~WindowlessControl() {
 
 int WindowlessControl::RepaintRequests() const {
     return m_Site->RepaintRequests();
+}
+
+void WindowlessControl::PaintAtOnce() {
+    m_Site->PaintAtOnce();
 }
 
 Rect WindowlessControl::Bounds() const {

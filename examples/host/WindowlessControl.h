@@ -11,6 +11,8 @@ public:
 
     // How often the control has asked to be painted.
     int RepaintRequests() const;
+    // From now on each request is met before it returns, as some containers do.
+    void PaintAtOnce();
 
     Rect Bounds() const override;
     void Move(const Rect& bounds) override;

@@ -64,6 +64,10 @@ Point Guest::PointOn(std::string_view key, Spot spot) const {
     return m_Extender->Bounds().TopLeft() + Point{spot, item.Long("Top") + item.Long("Height") / 2};
 }
 
+Ref<Form> MakeDropDownForm() {
+    return Make<Form>(FormOptions{.client = Rect::At({}, {40, 30}), .window = {WS_POPUP, 0, nullptr, L"VeyraForm"}});
+}
+
 MenuUser::MenuUser(std::function<bool()> action)
     : m_Action(std::move(action)),
       m_Hook(SetWindowsHookExW(WH_CALLWNDPROC, OnSentMessage, nullptr, GetCurrentThreadId())),

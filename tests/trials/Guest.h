@@ -41,6 +41,9 @@ private:
     std::optional<EventListener> m_Listener;
 };
 
+// For the host to answer CustomDropDown with.
+Ref<Form> MakeDropDownForm();
+
 // While it lives, the action runs whenever a menu of this thread waits for input. The menu closes when it gives false.
 class MenuUser : Pinned {
 public:

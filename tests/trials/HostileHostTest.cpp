@@ -46,6 +46,7 @@ public:
     bool Play(const Deed& deed, const std::function<bool(const std::string&)>& isDue) {
         bool done = false;
         m_Guest.Listen([&](const Event& event) {
+            if (m_DropDown && event.Name() == L"CustomDropDown") event.Set(L"DropDownObject", m_DropDown->Object());
             if (done || !isDue(Narrow(event.Name()))) return;
             done = true;
             EXPECT_NO_THROW(deed.commit(*this, event));
@@ -88,6 +89,7 @@ public:
         m_Guest.Extender().SetFocus();
         Settle();
     }
+    void OfferDropDown() { m_DropDown = MakeDropDownForm(); }
     void PlanMenuKeys(std::deque<int> keys) { m_MenuKeys = std::move(keys); }
 
 private:
@@ -103,6 +105,7 @@ private:
 
     const Story& m_Story;
     std::wstring m_TemplateFile;
+    Ref<Form> m_DropDown;
     Guest m_Guest{Host(), L"Veyra1", CreateControl().Get()};
     std::deque<int> m_MenuKeys;
 };
@@ -153,6 +156,14 @@ const Story kStories[] = {
          scene.Select("combo");
          scene.Click("combo", Guest::kButton);
          for (const int key : {VK_DOWN, VK_RETURN}) PressKey(key);
+     }},
+    {"a drop-down of the host's",
+     {"AfterDropDown"},
+     [](Scene& scene) {
+         scene.OfferDropDown();
+         scene.Select("combo");
+         scene.Click("combo", Guest::kButton);
+         scene.Click("node");
      }},
     {"browsing",
      {"Browse"},
@@ -236,6 +247,7 @@ const Deed kFurtherDeeds[] = {
          scene.Host().Refresh();
          PumpFor(std::chrono::milliseconds(30));
      }},
+    {"paints at once from then on", [](Scene& scene, const Event&) { scene.Victim().Extender().PaintAtOnce(); }},
     {"takes the focus", [](Scene& scene, const Event&) { scene.Host().Controls().back()->SetFocus(); }},
     {"hides the control", [](Scene& scene, const Event&) { scene.Victim().Extender().SetVisible(false); }},
     {"drops the collections",

@@ -75,7 +75,8 @@ private:
 void ExpectConsistent(VeyraItems& items) {
     std::set<std::wstring> keys;
     int springs = 0;
-    std::int64_t height = 0;
+    const bool vertical = items.Owner() && items.Owner()->Settings().IsVertical();
+    std::int64_t length = 0;
     for (int position = 1; position <= items.Count(); ++position) {
         VeyraItem& item = *items.At(position);
         EXPECT_EQ(item.Index(), position);
@@ -88,11 +89,11 @@ void ExpectConsistent(VeyraItems& items) {
             EXPECT_TRUE(parent->Index() < position && parent->Indent() < item.Indent());
         }
         springs += item.IsSpring() && item.Visibility() != viHide;
-        height += item.IsShown() ? item.Layout().GetHeightPixels() : 0;
+        if (item.IsShown()) length += vertical ? item.Layout().GetHeightPixels() : item.Layout().GetWidthPixels();
         if (item.HasSubItems()) ExpectConsistent(item.SubItems());
     }
     EXPECT_EQ(items.GetSpringCount(), springs);
-    EXPECT_EQ(items.Flow(true).TotalLength(), height);
+    EXPECT_EQ(items.Flow(vertical).TotalLength(), length);
 }
 
 void ExpectConsistent(const ListImages& images) {
@@ -117,7 +118,8 @@ public:
                     .client = Rect::At({60, 60}, {400, 290}),
                     .window = {WS_POPUP, 0, nullptr, L"VeyraForm"}}),  // No system menu for Alt to open.
           m_Dice(-episode),
-          m_Coverage(coverage) {
+          m_Coverage(coverage),
+          m_PaintsAtOnce(episode % 16 == 7) {
         Host().AddTextBox(L"Text1", {});
         for (const int place : {0, 1}) Invite(place);
         m_Guests[0]->Furnish();
@@ -129,6 +131,7 @@ public:
     void TakeStep(int number) {
         m_Dice = Dice(number);
         m_Step = "step " + std::to_string(number);
+        SCOPED_TRACE(m_Step);
         m_NestedStepsLeft = kNestedSteps;
         Step();
         m_NestedStepsLeft = 0;
@@ -167,7 +170,6 @@ private:
     }
 
     void Check() const {
-        SCOPED_TRACE(m_Step);
         for (const auto& guest : m_Guests) {
             const auto control = ImplementationOf<VeyraUI>(guest->Pointer());
             ExpectConsistent(*control->Items());
@@ -189,6 +191,13 @@ private:
         VeyraItems* items = AnyControl()->Items().Get();
         while (items->Count() > 0 && m_Dice.OneIn(4)) items = &items->At(m_Dice.Between(1, items->Count()))->SubItems();
         return items;
+    }
+
+    // Items keep their own layout, so two controls that show the same ones never stop repainting.
+    VeyraItems* UnshownItems() {
+        VeyraItems* items = AnyItems();
+        const auto shows = [&](const auto& guest) { return guest->RootItems().Pointer() == items; };
+        return std::ranges::any_of(m_Guests, shows) ? nullptr : items;
     }
 
     VeyraItem* AnyItem() {
@@ -254,7 +263,7 @@ private:
     }
 
     Variant ObjectFor(const std::string& member) {
-        if (member == "VeyraItems") return static_cast<_VeyraItems*>(AnyItems());
+        if (member == "VeyraItems") return static_cast<_VeyraItems*>(UnshownItems());
         if (member == "ListImages") return static_cast<_ListImages*>(AnyImages());
         if (member == "ExternalImageList") return AnyControl()->DefaultInterface();
         if (member != "Font") return static_cast<_VeyraItem*>(AnyItem());
@@ -351,6 +360,7 @@ private:
         const Rect bounds = place == 0 ? Guest::kBounds : Rect::At({230, 16}, {160, 120});
         auto guest = std::make_unique<Guest>(Host(), place == 0 ? L"Veyra1" : L"Veyra2", CreateControl().Get(), bounds);
         guest->Listen([this](const Event& event) { Hear(event); });
+        if (m_PaintsAtOnce) guest->Extender().PaintAtOnce();
         guest.swap(m_Guests[place]);
     }
 
@@ -358,6 +368,7 @@ private:
         m_Coverage.events.insert(event.Name());
         if (m_NestedStepsLeft == 0) return;
         if (event.Name().starts_with(L"Before") && m_Dice.OneIn(4)) Answer(event);
+        if (event.Name() == L"CustomDropDown" && m_Dice.OneIn(3)) event.Set(L"DropDownObject", m_DropDown->Object());
         const std::size_t length = m_Step.size();
         m_Step.append(" in ").append(Narrow(event.Name()));
         const int left = m_NestedStepsLeft;
@@ -374,6 +385,8 @@ private:
 
     Dice m_Dice;
     Coverage& m_Coverage;
+    bool m_PaintsAtOnce;
+    Ref<Form> m_DropDown = MakeDropDownForm();
     std::string m_Step;
     int m_NestedStepsLeft = 0;
     ScratchFolder m_Folder;
@@ -394,7 +407,7 @@ TEST(Monkey, LeavesKeysPositionsAndImagesConsistent) {
         }
         EXPECT_EQ(ModuleLock::Count(), objects) << "after episode " << episode;
     }
-    EXPECT_THAT(coverage.kinds, testing::IsSupersetOf(AllKinds()));
+    EXPECT_TRUE(std::ranges::includes(coverage.kinds, AllKinds()));
     EXPECT_GE(coverage.events.size(), 22U);
     EXPECT_GE(coverage.members.size(), 200U);
 }
