@@ -5,6 +5,11 @@
 namespace veyra {
 namespace {
 
+// The filter is the process's, and the scopes of two threads need not nest: whichever ends last restores the host's.
+SRWLOCK filterLock = SRWLOCK_INIT;
+int filterScopes = 0;
+LPTOP_LEVEL_EXCEPTION_FILTER hostsFilter = nullptr;
+
 template <class T>
 VARIANT ByRef(VARTYPE type, T& variable) {
     VARIANT argument{};
@@ -40,6 +45,17 @@ private:
 LONG WINAPI EventExceptionFilter(EXCEPTION_POINTERS*) {
     // Whichever record of the chain came first, the answer is the same.
     return EXCEPTION_EXECUTE_HANDLER;
+}
+
+EventFilterScope::EventFilterScope() {
+    const ExclusiveLock lock(filterLock);
+    m_Previous = SetUnhandledExceptionFilter(EventExceptionFilter);
+    if (filterScopes++ == 0) hostsFilter = std::exchange(m_Previous, EventExceptionFilter);
+}
+
+EventFilterScope::~EventFilterScope() {
+    const ExclusiveLock lock(filterLock);
+    SetUnhandledExceptionFilter(--filterScopes == 0 ? hostsFilter : m_Previous);
 }
 
 template <class... Arguments>

@@ -58,8 +58,8 @@ LONG WINAPI EventExceptionFilter(EXCEPTION_POINTERS* exception);
 // Keeps EventExceptionFilter in force for a scope.
 class EventFilterScope : Pinned {
 public:
-    EventFilterScope() : m_Previous(SetUnhandledExceptionFilter(EventExceptionFilter)) {}
-    ~EventFilterScope() { SetUnhandledExceptionFilter(m_Previous); }
+    EventFilterScope();
+    ~EventFilterScope();
 
 private:
     LPTOP_LEVEL_EXCEPTION_FILTER m_Previous;

@@ -7,30 +7,24 @@ namespace {
 SRWLOCK g_ListLock = SRWLOCK_INIT;
 Addressable* g_First = nullptr;
 
-class ListLock : Pinned {
-public:
-    ListLock() { AcquireSRWLockExclusive(&g_ListLock); }
-    ~ListLock() { ReleaseSRWLockExclusive(&g_ListLock); }
-};
-
 }  // namespace
 
 Addressable::Addressable(Kind kind, const void* address)
     : m_Address(address), m_Kind(kind), m_Thread(GetCurrentThreadId()) {
-    const ListLock lock;
+    const ExclusiveLock lock(g_ListLock);
     m_Next = std::exchange(g_First, this);
     if (m_Next) m_Next->m_Previous = this;
 }
 
 Addressable::~Addressable() {
-    const ListLock lock;
+    const ExclusiveLock lock(g_ListLock);
     (m_Previous ? m_Previous->m_Next : g_First) = m_Next;
     if (m_Next) m_Next->m_Previous = m_Previous;
 }
 
 std::optional<LRESULT> Addressable::Ask(Kind kind, LPARAM address, WPARAM question) {
     const auto find = [&, thread = GetCurrentThreadId()]() -> const Addressable* {
-        const ListLock lock;
+        const ExclusiveLock lock(g_ListLock);
         for (const Addressable* object = g_First; object; object = object->m_Next) {
             const bool named = reinterpret_cast<LPARAM>(object->m_Address) == address;
             if (named && object->m_Kind == kind && object->m_Thread == thread) return object;

@@ -72,6 +72,16 @@ protected:
     ~Pinned() = default;
 };
 
+// Holds a lock for a scope.
+class ExclusiveLock : Pinned {
+public:
+    explicit ExclusiveLock(SRWLOCK& lock) : m_Lock(lock) { AcquireSRWLockExclusive(&m_Lock); }
+    ~ExclusiveLock() { ReleaseSRWLockExclusive(&m_Lock); }
+
+private:
+    SRWLOCK& m_Lock;
+};
+
 // The device context of the whole screen, borrowed for a scope.
 class ScreenDC : Pinned {
 public:

@@ -1,12 +1,12 @@
 #include "trials/Heap.h"
 
-#include <windows.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#include "runtime/Handles.h"
 
 namespace {
 
@@ -27,25 +27,22 @@ std::size_t largestAllocation = 0;
 Header* quarantine[kQuarantineLength];
 std::size_t frees = 0;
 
-struct Locked {
-    Locked() { AcquireSRWLockExclusive(&lock); }
-    ~Locked() { ReleaseSRWLockExclusive(&lock); }
-};
-
 void Require(bool holds, const char* complaint) {
     if (holds) return;
     std::puts(complaint);
     std::abort();
 }
 
-bool IsUntouched(const Header* block) {
+void RequireUntouched(const Header* block) {
+    if (!block || block->size == 0) return;
     const auto* bytes = reinterpret_cast<const unsigned char*>(block + 1);
-    return block->size == 0 || (bytes[0] == kFreedByte && std::memcmp(bytes, bytes + 1, block->size - 1) == 0);
+    Require(bytes[0] == kFreedByte && std::memcmp(bytes, bytes + 1, block->size - 1) == 0,
+            "Freed memory has been written to");
 }
 
 // Gives the block that has waited longest.
 Header* Quarantine(Header* block) {
-    const Locked locked;
+    const veyra::ExclusiveLock locked(lock);
     --liveAllocations;
     return std::exchange(quarantine[frees++ % kQuarantineLength], block);
 }
@@ -54,7 +51,7 @@ Header* Quarantine(Header* block) {
 
 void* operator new(std::size_t size) {
     auto* block = static_cast<Header*>(size < SIZE_MAX / 2 ? std::malloc(sizeof(Header) + size) : nullptr);
-    const Locked locked;
+    const veyra::ExclusiveLock locked(lock);
     if (size > largestAllocation) largestAllocation = size;
     if (!block) throw std::bad_alloc();
     ++liveAllocations;
@@ -68,7 +65,7 @@ void operator delete(void* memory) noexcept {
     Require(std::exchange(block->mark, 0) == kInUse, "Freed memory is freed again");
     std::memset(memory, kFreedByte, block->size);
     Header* oldest = Quarantine(block);
-    Require(!oldest || IsUntouched(oldest), "Freed memory has been written to");
+    RequireUntouched(oldest);
     std::free(oldest);
 }
 
@@ -78,13 +75,18 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 namespace veyra {
 
+void CheckFreedMemory() {
+    const ExclusiveLock locked(lock);
+    for (const Header* block : quarantine) RequireUntouched(block);
+}
+
 std::size_t LiveAllocations() {
-    const Locked locked;
+    const ExclusiveLock locked(lock);
     return liveAllocations;
 }
 
 std::size_t TakeLargestAllocation() {
-    const Locked locked;
+    const ExclusiveLock locked(lock);
     return std::exchange(largestAllocation, 0);
 }
 

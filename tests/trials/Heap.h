@@ -6,6 +6,9 @@
 
 namespace veyra {
 
+// Ends the program now, and not when the memory is next used, if freed memory has been written to.
+void CheckFreedMemory();
+
 std::size_t LiveAllocations();
 // The size of the largest request since the last call.
 std::size_t TakeLargestAllocation();

@@ -1,5 +1,6 @@
 // A host may make and drop controls all day long.
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -177,6 +178,29 @@ TEST(NothingLeft, OfTheShippedControl) {
         EXPECT_TRUE(ocx.CanUnload());
     }
     EXPECT_EQ(GetModuleHandleW(L"VeyraUI.ocx"), nullptr);
+}
+
+// The filter belongs to the process, and one that stayed would point into a module that may be gone.
+TEST(NothingLeft, OfTheExceptionFilterWhenTheEventsOfTwoThreadsOverlap) {
+    const auto inEvent = [](const std::function<void()>& act) {
+        const Ref<Form> form = Make<Form>();
+        Guest guest(*form, L"Veyra1", CreateControl().Get());
+        guest.Listen([&](const Event&) { act(); });
+        guest.Control().Put("EventOnError", true).Put("BorderStyle", -1);
+    };
+    const auto hostsFilter = SetUnhandledExceptionFilter(nullptr);
+    std::promise<void> secondBegan, firstEnded;
+    std::thread second;
+    inEvent([&] {
+        second = std::thread(inEvent, [&] {
+            secondBegan.set_value();
+            firstEnded.get_future().wait();
+        });
+        secondBegan.get_future().wait();
+    });
+    firstEnded.set_value();
+    second.join();
+    EXPECT_EQ(SetUnhandledExceptionFilter(hostsFilter), nullptr);
 }
 
 // Only the copy that is linked into this program can have its memory counted.
