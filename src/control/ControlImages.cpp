@@ -27,6 +27,7 @@ void DrawGreyed(HDC dc, HIMAGELIST list, int index, Point corner) {
 template <class Question>
 auto ControlImages::Ask(const LateBound& list, Question question) const {
     if (m_Asking) return decltype(question(list)){};
+    const Ref keepAlive(&m_Control);
     const ScopedValue asking(m_Asking, true);
     return question(LateBound(list));
 }

@@ -11,6 +11,7 @@
 #include "support/ScratchFolder.h"
 #include "support/Watchdog.h"
 #include "trials/Guest.h"
+#include "trials/Heap.h"
 #include "trials/Trial.h"
 
 namespace veyra {
@@ -297,6 +298,21 @@ TEST_F(HostileHost, DoesEachOfItsWorstDeedsInEachEvent) {
         }
     }
     EXPECT_EQ(interrupted.size(), 26U);
+}
+
+TEST_F(HostileHost, ReleasesTheControlWhenItsImageListIsAsked) {
+    Scene scene(kStories[0], {});
+    const auto list = Make<ScriptObject>();
+    list->AddVariable(L"hImageList", 0);
+    scene.Victim().Pointer()->putref_ExternalImageList(list.Get());
+    list->AddProperty(L"ImageWidth", [&] {
+        scene.Victim().Release();
+        return 5;
+    });
+    LONG width = 0;
+    EXPECT_EQ(scene.Victim().Pointer()->get_ImageWidth(&width), S_OK);
+    EXPECT_EQ(width, 5);
+    CheckFreedMemory();
 }
 
 TEST_F(HostileHost, DoesAnythingAtAnyMoment) {

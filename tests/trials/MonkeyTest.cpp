@@ -268,7 +268,7 @@ private:
         if (member == "ExternalImageList") return AnyControl()->DefaultInterface();
         if (member != "Font") return static_cast<_VeyraItem*>(AnyItem());
         const LateBound font(CreateGuiFont().Get());
-        font.Put(L"Size", m_Dice.Between(1, 60));
+        font.TryPut(L"Size", m_Dice.OneIn(4) ? m_Dice.Number() : m_Dice.Between(1, 60));
         return font.Object();
     }
 
