@@ -7,6 +7,7 @@
 #include "control/VeyraUI.h"
 #include "host/MessagePump.h"
 #include "host/Screenshot.h"
+#include "host/TextBox.h"
 #include "platform/ImageLists.h"
 #include "runtime/Module.h"
 #include "runtime/Screen.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int kStepsInEpisode = 400;
 constexpr int kStepsBetweenChecks = 20;
 constexpr int kNestedSteps = 3;
+constexpr int kQuarrelPaints = 100;
 constexpr std::size_t kMostKept = 8;
 
 struct Member {
@@ -120,7 +122,6 @@ public:
           m_Dice(-episode),
           m_Coverage(coverage),
           m_PaintsAtOnce(episode % 16 == 7) {
-        Host().AddTextBox(L"Text1", {});
         for (const int place : {0, 1}) Invite(place);
         m_Guests[0]->Furnish();
         for (int count = 0; count < 12; ++count) AddItem();
@@ -133,6 +134,7 @@ public:
         m_Step = "step " + std::to_string(number);
         SCOPED_TRACE(m_Step);
         m_NestedStepsLeft = kNestedSteps;
+        m_PaintsInStep = 0;
         Step();
         m_NestedStepsLeft = 0;
         if (number % kStepsBetweenChecks != 0) return;
@@ -350,7 +352,7 @@ private:
                 return extender->Move(Rect::At(extender->Bounds().TopLeft(), {m_Dice.Below(220), m_Dice.Below(280)}));
             case 3: return Host().SetUserMode(!Host().UserMode() || !m_Dice.OneIn(3));
             case 4: return static_cast<void>(SendMessageW(Host().Handle(), WM_SETTINGCHANGE, 0, 0));
-            case 5: return Host().Controls().front()->SetFocus();
+            case 5: return m_TextBox->SetFocus();
             default: return extender->SetFocus();
         }
     }
@@ -366,6 +368,8 @@ private:
 
     void Hear(const Event& event) {
         m_Coverage.events.insert(event.Name());
+        // Two controls that both claim the text box would move it to and fro for ever.
+        if (event.Name() == L"Paint" && ++m_PaintsInStep == kQuarrelPaints) Host().RemoveControl(*m_TextBox);
         if (m_NestedStepsLeft == 0) return;
         if (event.Name().starts_with(L"Before") && m_Dice.OneIn(4)) Answer(event);
         if (event.Name() == L"CustomDropDown" && m_Dice.OneIn(3)) event.Set(L"DropDownObject", m_DropDown->Object());
@@ -386,6 +390,8 @@ private:
     Dice m_Dice;
     Coverage& m_Coverage;
     bool m_PaintsAtOnce;
+    Ref<TextBox> m_TextBox = Host().AddTextBox(L"Text1", {});
+    int m_PaintsInStep = 0;
     Ref<Form> m_DropDown = MakeDropDownForm();
     std::string m_Step;
     int m_NestedStepsLeft = 0;

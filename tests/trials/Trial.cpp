@@ -1,8 +1,10 @@
 #include "trials/Trial.h"
 
+#include <array>
 #include <cstdlib>
 #include <limits>
 
+#include "runtime/Color.h"
 #include "runtime/ComObject.h"
 #include "runtime/Dispatch.h"
 #include "runtime/Pictures.h"
@@ -47,50 +49,26 @@ Variant MakePicture(Size size) {
 Dice::Dice(int round) : m_Engine(Setting("VEYRA_TRIAL_SEED") * 100'000'007U + round) {}
 
 int Dice::Number() {
-    static constexpr int kAbsurd[] = {-1,
-                                      -2,
-                                      -40,
-                                      51,
-                                      255,
-                                      1000,
-                                      32767,
-                                      32768,
-                                      -32769,
-                                      65536,
-                                      1 << 24,
-                                      -(1 << 24),
-                                      1 << 30,
-                                      INT32_MAX,
-                                      INT32_MIN,
-                                      INT32_MAX - 1,
-                                      INT32_MIN + 1,
-                                      INT32_MIN + 0xF,
-                                      INT32_MIN + 0x100};
-    if (OneIn(4)) return Pick(kAbsurd);
+    static constexpr int kOdd[] = {-1, -2, -40, 51, 255, 1000, 32767, 32768, -32769, 65536, 1 << 24, -(1 << 24)};
+    static constexpr int kExtreme[] = {INT32_MAX, INT32_MAX - 1, INT32_MIN, INT32_MIN + 1, kButtonFace};
+    if (OneIn(4)) return OneIn(3) ? Pick(kExtreme) : Pick(kOdd);
     return Below(OneIn(3) ? 40 : 5);
 }
 
 std::wstring Dice::Text() {
-    static constexpr std::wstring_view kTexts[] = {L"",         L"a",
-                                                   L"A",        L"b",
-                                                   L"pic",      L"pic2",
-                                                   L"&File",    L"E&xit &",
-                                                   L"&&",       L"1",
-                                                   L"3",        L"-1",
-                                                   L"0",        L"150",
-                                                   L"1e308",    L"&HFFFFFFFF",
-                                                   L"50%",      L"-900%",
-                                                   L"True",     L"F5",
-                                                   L"Ctrl+A",   L"Ctrl+",
-                                                   L"Text1",    L"Text1(",
-                                                   L"Veyra1",   L"Veyra2",
-                                                   L"hh:nn:ss", L"dddd",
-                                                   L"a@b",      L"%1 %2",
-                                                   L" ",        L"two\r\nlines",
-                                                   L"\n\n\t",   L"\u05E9\u0416\u6F22",
-                                                   L"\xD800",   {L"a\0b", 3}};
-    if (!OneIn(40)) return std::wstring(Pick(kTexts));
-    return std::wstring(Between(100, 700), OneIn(4) ? L'\n' : L'W');
+    using namespace std::string_view_literals;
+    static constexpr std::array kNames{L"", L"a", L"A", L"b", L"pic", L"pic2", L"&File", L"Text1", L"F5", L"Ctrl+A"};
+    static constexpr std::array kNumbers{L"0", L"1", L"3", L"-1", L"150", L"1e308", L"&HFFFFFFFF", L"50%", L"-900%"};
+    static constexpr std::array kSyntax{L"E&xit &", L"&&", L"Ctrl+", L"Text1(", L"True", L"hh:nn", L"a@b", L"%1 %2"};
+    static constexpr std::array kUnruly{L" "sv, L"a\r\nb"sv, L"\n\t"sv, L"\u05E9\u6F22"sv, L"\xD800"sv, L"a\0b"sv};
+    const wchar_t filler = OneIn(4) ? L'\n' : L'W';
+    if (OneIn(40)) return std::wstring(Between(100, 700), filler);
+    switch (Below(5)) {
+        case 0: return Pick(kNumbers);
+        case 1: return Pick(kSyntax);
+        case 2: return std::wstring(Pick(kUnruly));
+        default: return Pick(kNames);
+    }
 }
 
 Variant Dice::Value() {

@@ -23,7 +23,7 @@ const std::vector<int>& AllKinds();
 // A picture of two colours, the upper of which is the usual mask colour.
 Variant MakePicture(Size size);
 
-// The same throws for the same seed and round, in both builds.
+// The same throws for the same seed and round.
 class Dice {
 public:
     explicit Dice(int round);
