@@ -99,8 +99,11 @@ void InPlaceEdit::CreateEditWindow(const Rect& bounds, const EditOptions& option
 }
 
 void InPlaceEdit::DestroyEditWindow() {
+    const HWND edit = m_hEdit;
+    const bool lingers = m_Subclass && m_Subclass->AdoptIfBusy(m_hEdit);
     m_Subclass.reset();
     m_hEdit.Reset();
+    if (lingers) ShowWindow(edit, SW_HIDE);
     m_EditFocused = false;
 }
 

@@ -41,6 +41,11 @@ public:
 
     bool IsImeComposing() const { return m_ImeComposing; }
 
+    bool AdoptIfBusy(Window& edit) {
+        if (m_Busy) m_Adopted = std::move(edit);
+        return m_Busy;
+    }
+
     LRESULT Handle(const WindowMessage& original, const PreviousProcedure& previous) override {
         WindowMessage message = original;
         if (message.id == WM_IME_STARTCOMPOSITION) m_ImeComposing = true;
@@ -49,9 +54,8 @@ public:
         bool intercepted = false;
         TellOwner([&](AttachedControl& owner) { intercepted = Intercept(owner, message); });
         if (intercepted) return 0;
-        if (message.id == WM_CONTEXTMENU) return ShowContextMenu(message, previous);
 
-        const LRESULT result = previous(message);
+        const LRESULT result = PassOn(message, previous);
         if (message.id == WM_KILLFOCUS) {
             const auto next = reinterpret_cast<HWND>(message.wParam);
             TellOwner([&](AttachedControl& owner) { owner.EditLostFocus(message.window, next); });
@@ -60,18 +64,29 @@ public:
     }
 
 private:
+    LRESULT PassOn(const WindowMessage& message, const PreviousProcedure& previous) {
+        const ScopedValue busy(m_Busy, true);
+        return message.id == WM_CONTEXTMENU ? ShowContextMenu(message, previous) : previous(message);
+    }
+
     template <class News>
     void TellOwner(News news) const {
         if (const auto owner = m_Owner.Lock()) Guarded([&] { news(*owner); });
     }
 
     Weak<AttachedControl> m_Owner;
+    Window m_Adopted;  // Each message under way keeps this procedure, and so the window, alive.
+    bool m_Busy = false;
     bool m_ImeComposing = false;
 };
 
 EditSubclass::EditSubclass(HWND edit, Weak<AttachedControl> owner)
     : m_Procedure(std::make_shared<EditWindowProc>(std::move(owner))),
       m_Subclass(edit, m_Procedure, "T" + DecimalText(edit)) {}
+
+bool EditSubclass::AdoptIfBusy(Window& edit) {
+    return m_Procedure->AdoptIfBusy(edit);
+}
 
 bool EditSubclass::IsImeComposing() const {
     return m_Procedure->IsImeComposing();

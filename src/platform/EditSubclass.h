@@ -13,6 +13,9 @@ public:
 
     // An input method is composing text in the edit.
     bool IsImeComposing() const;
+    // An EDIT goes on using its memory after it has notified its parent. While it is in the middle of a message, this
+    // takes the window over, to destroy it when the message is done, and is true.
+    bool AdoptIfBusy(Window& edit);
 
 private:
     class EditWindowProc;

@@ -315,6 +315,19 @@ TEST_F(HostileHost, ReleasesTheControlWhenItsImageListIsAsked) {
     CheckFreedMemory();
 }
 
+TEST_F(HostileHost, EndsAnEditThatIsInTheMiddleOfAKey) {
+    Scene scene(kStories[0], {});
+    scene.Click("edit", Guest::kValue);
+    const HWND edit = GetFocus();
+    scene.Victim().Listen([&](const Event& event) {
+        if (event.Name() != L"Change") return;
+        scene.Victim().Release();
+        EXPECT_TRUE(IsWindow(edit) && !IsWindowVisible(edit));
+    });
+    PressKey('X');
+    EXPECT_FALSE(IsWindow(edit));
+}
+
 TEST_F(HostileHost, DoesAnythingAtAnyMoment) {
     std::vector<int> lengths;
     for (const Story& story : kStories) {
