@@ -119,7 +119,7 @@ protected:
         Query<IViewObject>(Control().Pointer())
             ->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, m_Canvas, nullptr, nullptr, nullptr, 0);
         EXPECT_THAT(Events({"Paint"}), ElementsAre("Paint"));
-        if (loaded) m_Current = BuildTemplate(Implementation());
+        m_Current = BuildTemplate(Implementation());
         EXPECT_LT(TakeLargestAllocation(), kLargestAllocation);
         return loaded;
     }
