@@ -156,7 +156,10 @@ LRESULT InPlaceEdit::HandleEditNotification(UINT message, WPARAM wParam) {
     }
     const WORD code = HIWORD(wParam);
     if (code == EN_SETFOCUS || code == EN_KILLFOCUS) m_EditFocused = code == EN_SETFOCUS;
-    if (code == EN_UPDATE && !m_WritingText) item->SetValue(ReadWindowText(m_hEdit));
+    if (code == EN_UPDATE && !m_WritingText && m_Subclass) {
+        // The handler of Change may destroy the host window, and the edit with it.
+        m_Subclass->WhenIdle([item, text = ReadWindowText(m_hEdit)] { item->SetValue(text); });
+    }
     return 0;
 }
 

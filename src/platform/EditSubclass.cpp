@@ -46,6 +46,11 @@ public:
         return m_Busy;
     }
 
+    void WhenIdle(std::function<void()> action) {
+        m_Waiting = std::move(action);
+        RunWaitingIfIdle();
+    }
+
     LRESULT Handle(const WindowMessage& original, const PreviousProcedure& previous) override {
         WindowMessage message = original;
         if (message.id == WM_IME_STARTCOMPOSITION) m_ImeComposing = true;
@@ -56,6 +61,7 @@ public:
         if (intercepted) return 0;
 
         const LRESULT result = PassOn(message, previous);
+        RunWaitingIfIdle();
         if (message.id == WM_KILLFOCUS) {
             const auto next = reinterpret_cast<HWND>(message.wParam);
             TellOwner([&](AttachedControl& owner) { owner.EditLostFocus(message.window, next); });
@@ -69,12 +75,17 @@ private:
         return message.id == WM_CONTEXTMENU ? ShowContextMenu(message, previous) : previous(message);
     }
 
+    void RunWaitingIfIdle() {
+        if (!m_Busy && m_Waiting) Guarded(std::exchange(m_Waiting, nullptr));
+    }
+
     template <class News>
     void TellOwner(News news) const {
         if (const auto owner = m_Owner.Lock()) Guarded([&] { news(*owner); });
     }
 
     Weak<AttachedControl> m_Owner;
+    std::function<void()> m_Waiting;
     Window m_Adopted;  // Each message under way keeps this procedure, and so the window, alive.
     bool m_Busy = false;
     bool m_ImeComposing = false;
@@ -83,6 +94,10 @@ private:
 EditSubclass::EditSubclass(HWND edit, Weak<AttachedControl> owner)
     : m_Procedure(std::make_shared<EditWindowProc>(std::move(owner))),
       m_Subclass(edit, m_Procedure, "T" + DecimalText(edit)) {}
+
+void EditSubclass::WhenIdle(std::function<void()> action) {
+    m_Procedure->WhenIdle(std::move(action));
+}
 
 bool EditSubclass::AdoptIfBusy(Window& edit) {
     return m_Procedure->AdoptIfBusy(edit);

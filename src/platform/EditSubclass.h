@@ -1,6 +1,9 @@
 // Lets a control see the keys, clicks and context menu of its in-place EDIT. It may end in the middle of a message.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "platform/AttachedControl.h"
 #include "platform/Subclass.h"
 #include "runtime/Weak.h"
@@ -13,8 +16,11 @@ public:
 
     // An input method is composing text in the edit.
     bool IsImeComposing() const;
-    // An EDIT goes on using its memory after it has notified its parent. While it is in the middle of a message, this
-    // takes the window over, to destroy it when the message is done, and is true.
+
+    // An EDIT goes on using its memory after it has notified its parent, so it must not end in the middle of a message.
+    // Runs what may lead to that when the message is done, or at once when there is none. Only the last action waits.
+    void WhenIdle(std::function<void()> action);
+    // During a message, takes the window over to destroy it afterwards, and is true.
     bool AdoptIfBusy(Window& edit);
 
 private:

@@ -80,15 +80,15 @@ MenuUser::~MenuUser() {
     g_MenuUser = nullptr;
 }
 
-// A menu whose owner has been destroyed waits in silence.
+// A menu whose owner has been destroyed waits in silence: it is open at two ticks, with no word between them.
 void CALLBACK MenuUser::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
-    if (!std::exchange(g_MenuUser->m_Acted, false) && IsMenuOpen()) EndMenu();
+    if (std::exchange(g_MenuUser->m_Silent, IsMenuOpen()) && IsMenuOpen()) EndMenu();
 }
 
 // A menu's loop says so whenever it has run out of messages.
 LRESULT CALLBACK MenuUser::OnSentMessage(int code, WPARAM wParam, LPARAM lParam) {
     if (reinterpret_cast<CWPSTRUCT*>(lParam)->message == WM_ENTERIDLE) {
-        g_MenuUser->m_Acted = true;
+        g_MenuUser->m_Silent = false;
         bool goesOn = false;
         EXPECT_NO_THROW(goesOn = g_MenuUser->m_Action());
         if (!goesOn) EndMenu();

@@ -315,16 +315,34 @@ TEST_F(HostileHost, ReleasesTheControlWhenItsImageListIsAsked) {
     CheckFreedMemory();
 }
 
-TEST_F(HostileHost, EndsAnEditThatIsInTheMiddleOfAKey) {
+TEST_F(HostileHost, EndsAnEditWhileTheUserTypes) {
+    for (const bool withItsWindow : {false, true}) {
+        Scene scene(kStories[0], {});
+        scene.Click("edit", Guest::kValue);
+        const HWND edit = GetFocus();
+        scene.Victim().Listen([&](const Event& event) {
+            if (event.Name() != L"Change") return;
+            if (withItsWindow) {
+                DestroyWindow(GetParent(edit));
+            } else {
+                scene.Victim().Release();
+            }
+        });
+        PressKey('X');
+        EXPECT_FALSE(IsWindow(edit));
+    }
+}
+
+TEST_F(HostileHost, EndsAnEditThatIsShowingItsMenu) {
     Scene scene(kStories[0], {});
     scene.Click("edit", Guest::kValue);
     const HWND edit = GetFocus();
-    scene.Victim().Listen([&](const Event& event) {
-        if (event.Name() != L"Change") return;
-        scene.Victim().Release();
+    const MenuUser user([&] {
+        if (scene.Victim().Control()) scene.Victim().Release();
         EXPECT_TRUE(IsWindow(edit) && !IsWindowVisible(edit));
+        return false;
     });
-    PressKey('X');
+    SendMessageW(edit, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit), -1);
     EXPECT_FALSE(IsWindow(edit));
 }
 
