@@ -23,7 +23,7 @@ void Expire(ModuleState& state, SlotTimerId slot, const Held<AttachedControl>& o
 
 void SlotTimers::Start(SlotTimerId slot, UINT milliseconds, Weak<AttachedControl> owner) {
     Stop(slot);
-    At(slot) = {slot, Owned<UINT_PTR, Kill>(SetTimer(nullptr, 0, milliseconds, SlotTimerProc)), std::move(owner)};
+    At(slot) = {slot, ThreadTimer(SetTimer(nullptr, 0, milliseconds, SlotTimerProc)), std::move(owner)};
 }
 
 void SlotTimers::Stop(SlotTimerId slot) {

@@ -18,12 +18,9 @@ public:
     void StopAll();
 
 private:
-    struct Kill {
-        void operator()(UINT_PTR timer) const { KillTimer(nullptr, timer); }
-    };
     struct Slot {
         SlotTimerId id{};
-        Owned<UINT_PTR, Kill> timer;
+        ThreadTimer timer;
         Weak<AttachedControl> owner;
     };
 

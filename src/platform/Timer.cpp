@@ -23,7 +23,7 @@ void cTimer::StartTimer() {
 
 void cTimer::StopTimer() {
     if (!IsRunning()) return;
-    KillTimer(nullptr, std::exchange(m_TimerID, 0));
+    m_TimerID.Reset();
     for (cTimer** link = &g_Timers; *link; link = &(*link)->m_Next) {
         if (*link == this) {
             *link = m_Next;
@@ -34,7 +34,7 @@ void cTimer::StopTimer() {
 
 void cTimer::Arm(int delay) {
     StopTimer();
-    m_TimerID = SetTimer(nullptr, 0, static_cast<UINT>(delay), TimerProc);
+    m_TimerID.Reset(SetTimer(nullptr, 0, static_cast<UINT>(delay), TimerProc));
     if (IsRunning()) m_Next = std::exchange(g_Timers, this);
 }
 

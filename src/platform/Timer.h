@@ -31,7 +31,7 @@ private:
     int m_Interval = 1000;
     int m_FirstInterval = 0;
     bool m_FirstPending = false;
-    UINT_PTR m_TimerID = 0;
+    ThreadTimer m_TimerID;
     cTimer* m_Next = nullptr;  // Among the thread's running timers.
 };
 

@@ -43,6 +43,7 @@ struct Close {
     void operator()(HACCEL table) const { DestroyAcceleratorTable(table); }
     void operator()(HKEY key) const { RegCloseKey(key); }
     void operator()(HIMAGELIST list) const { ImageList_Destroy(list); }
+    void operator()(UINT_PTR timer) const { KillTimer(nullptr, timer); }
     void operator()(BSTR text) const { SysFreeString(text); }
 };
 
@@ -59,6 +60,7 @@ using Hook = Owned<HHOOK, Close>;
 using Accelerators = Owned<HACCEL, Close>;
 using RegistryKey = Owned<HKEY, Close>;
 using ImageList = Owned<HIMAGELIST, Close>;
+using ThreadTimer = Owned<UINT_PTR, Close>;
 using Bstr = Owned<BSTR, Close>;
 
 // A base for what lives in one place: scopes, and objects that others point back to.

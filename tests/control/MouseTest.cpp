@@ -1,8 +1,8 @@
 #include "InputTest.h"
+#include "host/MessagePump.h"
 #include "platform/ModuleState.h"
 #include "platform/Windows.h"
 #include "runtime/Screen.h"
-#include "support/Pump.h"
 
 namespace veyra {
 namespace {
@@ -183,7 +183,7 @@ TEST_F(Mouse, RestingOnAHotTrackItemSelectsAndClicksItOnce) {
     MoveMouse({50, 25});
     ASSERT_TRUE(WaitUntil([&] { return Selected() == "2"; }));
     MoveMouse({60, 25});
-    PumpFor(600);
+    PumpFor(std::chrono::milliseconds(600));
     EXPECT_THAT(Heard(), ElementsAre("Click 2"));
 }
 
@@ -204,9 +204,9 @@ TEST_F(Mouse, AHeldArrowRepeatsUntilTheMouseLeavesTheForm) {
     PressButton();
     ASSERT_TRUE(WaitUntil([&] { return TopIndex() >= 4; }));
     MoveMouse({1000, 700});
-    PumpFor(150);
+    PumpFor(std::chrono::milliseconds(150));
     const int top = TopIndex();
-    PumpFor(200);
+    PumpFor(std::chrono::milliseconds(200));
     EXPECT_EQ(TopIndex(), top);
 }
 

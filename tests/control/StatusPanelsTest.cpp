@@ -1,5 +1,6 @@
+#include "host/MessagePump.h"
 #include "runtime/DateTime.h"
-#include "support/Pump.h"
+#include "support/Input.h"
 #include "support/Render.h"
 
 namespace veyra {
@@ -30,11 +31,11 @@ protected:
 TEST_F(StatusBarTest, TheClockAsksForARepaintOnlyWhenItsTextChanges) {
     const Item date = Add("", PanelDate);
     const Item time = Add("", PanelTime).Put("Value", "yyyy");
-    PumpFor(400);
+    PumpFor(std::chrono::milliseconds(400));
     EXPECT_EQ(date.Text("Caption"), Narrow(CurrentDateText()));
     EXPECT_EQ(time.Text("Caption"), Narrow(CurrentDateText(L"yyyy")));
     const int requests = RepaintRequests();
-    PumpFor(1400);
+    PumpFor(std::chrono::milliseconds(1400));
     EXPECT_EQ(RepaintRequests(), requests);
 
     time.Put("Value", "ss");

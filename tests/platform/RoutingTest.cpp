@@ -1,8 +1,9 @@
 #include "Probe.h"
+#include "host/MessagePump.h"
 #include "platform/EditSubclass.h"
 #include "runtime/Keys.h"
 #include "runtime/Screen.h"
-#include "support/Pump.h"
+#include "support/Input.h"
 
 namespace veyra {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(Routing, AnyControlsSizeGripSizesTheWindow) {
 TEST_F(Routing, ARestingMouseHoversOnceAndLeavesOnce) {
     PutCursor(other, {20, 30});
     ASSERT_TRUE(WaitToHear("c Hover 20,30"));
-    PumpFor(600);
+    PumpFor(std::chrono::milliseconds(600));
     ResetInput();
     ASSERT_TRUE(WaitToHear("c Leave -1,-1"));
     PumpPolls();

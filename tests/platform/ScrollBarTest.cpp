@@ -4,10 +4,11 @@
 
 #include <set>
 
+#include "host/MessagePump.h"
 #include "platform/Drawing.h"
 #include "runtime/Keys.h"
 #include "support/Canvas.h"
-#include "support/Pump.h"
+#include "support/Input.h"
 
 namespace veyra {
 namespace {
@@ -179,23 +180,23 @@ TEST_P(ScrollBarTest, ArrowsAndPagesStepEvenWithoutAPaintBetween) {
 TEST_P(ScrollBarTest, AHeldArrowRepeatsOnlyWhileTheMouseIsOnIt) {
     const DWORD start = GetTickCount();
     Bar().BarMouseDown(kLeftButton, At(kLength - 3));
-    ASSERT_TRUE(PumpUntil([&] { return m_Owner->steps.size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return m_Owner->steps.size() >= 2; }));
     EXPECT_GE(GetTickCount() - start, 350U);
 
     Bar().BarMouseMove(kLeftButton, At(100));
     EXPECT_TRUE(Bar().PointInObject({0, 0})) << "the press keeps the mouse";
     m_Owner->steps.clear();
-    PumpFor(150);
+    PumpFor(std::chrono::milliseconds(150));
     EXPECT_THAT(m_Owner->steps, IsEmpty());
 
     Bar().BarMouseMove(kLeftButton, At(kLength - 3));
-    EXPECT_TRUE(PumpUntil([&] { return m_Owner->steps.size() >= 2; }));
+    EXPECT_TRUE(WaitUntil([&] { return m_Owner->steps.size() >= 2; }));
 }
 
 TEST_P(ScrollBarTest, AHeldPageStopsWhenTheThumbReachesTheMouse) {
     Bar().BarMouseDown(kLeftButton, At(m_Button + 52));
-    ASSERT_TRUE(PumpUntil([&] { return Bar().ScrollValue() >= 30; }));
-    PumpFor(200);
+    ASSERT_TRUE(WaitUntil([&] { return Bar().ScrollValue() >= 30; }));
+    PumpFor(std::chrono::milliseconds(200));
     EXPECT_EQ(Bar().ScrollValue(), 30);
 }
 
@@ -221,17 +222,17 @@ TEST_P(ScrollBarTest, HoveringScrollsAnAutomaticPagerUntilTheMouseLeaves) {
     Show(sbPagerAuto, 50);
     Bar().BarMouseMove(0, At(3));
     EXPECT_EQ(Bar().ScrollValue(), 49);
-    ASSERT_TRUE(PumpUntil([&] { return Bar().ScrollValue() < 48; }));
+    ASSERT_TRUE(WaitUntil([&] { return Bar().ScrollValue() < 48; }));
     Bar().BarMouseLeave();
     m_Owner->steps.clear();
-    PumpFor(150);
+    PumpFor(std::chrono::milliseconds(150));
     EXPECT_THAT(m_Owner->steps, IsEmpty());
 }
 
 TEST_P(ScrollBarTest, AHandlerMayEndThePressOrReleaseTheOwner) {
     m_Owner->onChange = [&] { Bar().BarMouseUp({}); };
     Bar().BarMouseDown(kLeftButton, At(kLength - 3));
-    PumpFor(500);
+    PumpFor(std::chrono::milliseconds(500));
     EXPECT_EQ(Bar().ScrollValue(), 1);
 
     m_Owner->onChange = nullptr;
@@ -241,7 +242,7 @@ TEST_P(ScrollBarTest, AHandlerMayEndThePressOrReleaseTheOwner) {
         m_Owner = nullptr;
         EXPECT_EQ(ModuleLock::Count(), objects) << "it must outlive the tick";
     };
-    EXPECT_TRUE(PumpUntil([&] { return ModuleLock::Count() < objects; }));
+    EXPECT_TRUE(WaitUntil([&] { return ModuleLock::Count() < objects; }));
 }
 
 TEST_P(ScrollBarTest, AnArrowShowsWhetherItIsHotOrPressed) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "support/Pump.h"
+#include "support/Input.h"
 
 namespace veyra {
 namespace {
@@ -18,7 +18,7 @@ TEST(Timer, WaitsTheFirstIntervalOnceAfterEachStart) {
     for (int start = 0; start < 2; ++start) {
         ticks = {GetTickCount()};
         timer.StartTimer();
-        ASSERT_TRUE(PumpUntil([&] { return ticks.size() > 12; }));
+        ASSERT_TRUE(WaitUntil([&] { return ticks.size() > 12; }));
         EXPECT_GE(ticks[1] - ticks[0], 150U);
         EXPECT_LT(ticks[12] - ticks[1], 11 * 150U);
         EXPECT_TRUE(timer.IsRunning());
@@ -43,7 +43,7 @@ TEST(Timer, AHandlerMayStopDestroyOrFailWithoutDisturbingTheOthers) {
         timer->SetInterval(1);
         timer->StartTimer();
     }
-    ASSERT_TRUE(PumpUntil([&] { return failures >= 5; }));
+    ASSERT_TRUE(WaitUntil([&] { return failures >= 5; }));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(stopping.IsRunning());

@@ -11,7 +11,7 @@
 #include "runtime/ComObject.h"
 #include "runtime/LateBound.h"
 #include "runtime/Strings.h"
-#include "support/Pump.h"
+#include "support/Input.h"
 
 namespace veyra {
 namespace {
@@ -166,7 +166,7 @@ TEST_F(Registration, AnotherApartmentCallsTheControlEarlyBound) {
         CoUninitialize();
         done = true;
     });
-    ASSERT_TRUE(PumpUntil([&] { return done.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return done.load(); }));
     EXPECT_EQ(control.ObjectOrNothing(L"SelectedItem").TextOrEmpty(L"Caption"), L"Remote");
 }
 
