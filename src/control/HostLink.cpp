@@ -38,7 +38,6 @@ void HostLink::DetachFromHost() {
     m_Control.DropDowns().Abandon();
     m_Control.Edit().EndEdit();
     m_Control.Tracker().HideTrackTip();
-    // The tooltip has subclassed the host after us, and so goes before us.
     m_Control.Tips().Destroy();
     m_Attachment.reset();
 }

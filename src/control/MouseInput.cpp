@@ -35,6 +35,7 @@ bool MouseInput::HandleMouseMessage(const MouseMessage& mouse) {
         m_Control.Host().GiveUpHot();
         return false;
     }
+    m_Control.Tips().FollowMouse(mouse);
     if (!m_Control.Settings().enabled) return IgnoreWhileDisabled(mouse) && runTime;
 
     if (m_Control.Menus().InMenuBarMode()) {
@@ -52,7 +53,6 @@ bool MouseInput::HandleMouseMessage(const MouseMessage& mouse) {
 
     const bool left = mouse.point == MouseMessage::kOutside;
     const bool inside = !left && PtInClientRect(mouse.point);
-    m_Control.Tips().FollowMouse(mouse);
 
     const auto silence = m_Control.Selector().SilenceClick();
     ScrollBar* const servedBar = m_BarUnderMouse;

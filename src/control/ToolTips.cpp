@@ -46,7 +46,6 @@ void ToolTips::RemoveUnusedToolTipTools() {
 void ToolTips::SendTool(UINT message, int id, const Rect& rect) const {
     TOOLINFOA tool{};
     tool.cbSize = TTTOOLINFOA_V1_SIZE;  // The one size that every version of the library takes.
-    tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = m_Control.Host().GetHostWindow();
     tool.uId = static_cast<UINT_PTR>(id);
     tool.rect = rect;
@@ -62,7 +61,8 @@ void ToolTips::FollowMouse(const MouseMessage& mouse) const {
         SendMessageA(m_hToolTip, TTM_ACTIVATE, TRUE, 0);
         return;
     }
-    // A tooltip watches the host window itself, but under Wine only one tooltip a window can.
+    // With TTF_SUBCLASS the tooltip would watch the host window itself. But under Wine only one tooltip a window can,
+    // and its procedure stays in front of ours for good, so that the host would never get its own back.
     const HWND host = m_Control.Host().GetHostWindow();
     const MSG message{host, mouse.message, 0, PackPoint(mouse.point), GetTickCount(), ToScreen(host, mouse.point)};
     SendMessageA(m_hToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));

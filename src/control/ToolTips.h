@@ -19,7 +19,7 @@ public:
     void UpdateToolTipTool(int id, const Rect& body);
     void RemoveUnusedToolTipTools();
 
-    // Hides the tip when the mouse has left the control.
+    // Tells the tooltip of the mouse, and hides the tip when the mouse has left the control.
     void FollowMouse(const MouseMessage& mouse) const;
     void Destroy();
 

@@ -372,7 +372,7 @@ TEST(LastControl, LeavesNoProcedureHookTimerOrPropertyBehind) {
     const int properties = countProperties();
     {
         TestControl control(form.Host(), L"Veyra1");
-        control.Click(control.Add("Row", ListItemFullRow));
+        control.Click(control.Add("Row", ListItemFullRow).Put("ToolTipText", "A tooltip must not stay in the chain"));
         EXPECT_NE(GetWindowLongPtrW(host, GWLP_WNDPROC), procedure);
         EXPECT_EQ(countProperties(), properties + 5);
     }
