@@ -62,6 +62,7 @@ void ControlImages::SetImageSide(int Size::*side, int pixels) {
 }
 
 Size ControlImages::ImageSize() const {
+    if (const auto lender = m_Lender.Lock()) return lender->GetImageSize();
     Size size;
     Guarded([&] { size = {ClampLength(ImageSide(&Size::width)), ClampLength(ImageSide(&Size::height))}; });
     return size;
@@ -83,6 +84,7 @@ int ControlImages::ImageNumber(const Variant& image) const {
 }
 
 void ControlImages::DrawListImage(HDC dc, const Rect& rect, const Variant& image, ImageLook look) const {
+    if (const auto lender = m_Lender.Lock()) return lender->DrawListImage(dc, rect, image, look);
     const int number = ImageNumber(image);
     if (number < 1) return;
     const Size size = ImageSize();

@@ -18,6 +18,8 @@ public:
 
     LateBound ExternalImageList() const { return m_External; }
     void SetExternalImageList(const LateBound& list);
+    // Measures and draws with another control's images. Unlike an external image list, this does not keep it alive.
+    void BorrowFrom(const Weak<ItemOwner>& lender) { m_Lender = lender; }
 
     HIMAGELIST ImageListHandle() const;
     // One side of the image size; the failure of an external list is thrown.
@@ -38,6 +40,7 @@ private:
 
     Ref<ListImages> m_Collection;
     LateBound m_External;
+    Weak<ItemOwner> m_Lender;
     mutable bool m_Asking = false;
     mutable bool m_CameRound = false;
 };

@@ -40,6 +40,7 @@ public:
     const ControlSettings& Settings() const { return m_Settings; }
     ControlEvents& Events() { return m_Events; }
     HostLink& Host() { return m_Host; }
+    const Weak<ItemOwner>& AsItemOwner() const { return m_ItemLink.Link(); }
     ControlFont& Fonts() { return m_Fonts; }
     ControlImages& Images() { return m_Images; }
     LayoutMetrics& Metrics() { return m_Metrics; }

@@ -65,8 +65,7 @@ void frmTemplate::CopyLooks(VeyraUI& owner) {
     settings.indentPixels = owner.Settings().indentPixels;
     settings.showTreeLines = owner.Settings().showTreeLines;
     settings.plusMinusStyle = owner.Settings().plusMinusStyle;
-    const LateBound external = owner.Images().ExternalImageList();
-    Guarded([&] { list.Images().SetExternalImageList(external ? external : LateBound(owner.DefaultInterface())); });
+    list.Images().BorrowFrom(owner.AsItemOwner());
     Guarded([&] { list.Fonts().CopyFrom(LateBound(owner.Fonts().MyFont())); });
 }
 

@@ -197,6 +197,18 @@ TEST_F(DropDown, TheChangeHandlerMayRemoveTheControl) {
     EXPECT_THAT(ThreadWindows(L"VeyraPictureBox"), IsEmpty());
 }
 
+// Else it would outlive a container that lets go of the control without closing it.
+TEST_F(DropDown, AnOpenListHoldsNoReferenceToItsControl) {
+    const auto references = [&] {
+        Control().Pointer()->AddRef();
+        return Control().Pointer()->Release();
+    };
+    const ULONG before = references();
+    OpenByKey(m_Combo);
+    ASSERT_TRUE(PopupBox());
+    EXPECT_EQ(references(), before);
+}
+
 TEST_F(DropDown, AHundredListsLeaveNothingBehind) {
     ExpectNothingLeftBy([&] {
         OpenByKey(m_Combo);
