@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/Error.h"
 #include "runtime/Handles.h"
@@ -9,13 +10,15 @@
 
 namespace veyra {
 
+// A file in the folder of the running program.
+inline std::wstring BesideProgram(std::wstring_view name) {
+    const std::wstring program = ModulePath();
+    return program.substr(0, program.rfind(L'\\') + 1).append(name);
+}
+
 class Ocx : Pinned {
 public:
-    // Beside the running program.
-    static std::wstring Path() {
-        const std::wstring program = ModulePath();
-        return program.substr(0, program.rfind(L'\\')) + L"\\VeyraUI.ocx";
-    }
+    static std::wstring Path() { return BesideProgram(L"VeyraUI.ocx"); }
 
     explicit Ocx(const std::wstring& path = Path()) : m_Module(LoadLibraryW(path.c_str())) {
         if (!m_Module) Check(HRESULT_FROM_WIN32(GetLastError()));

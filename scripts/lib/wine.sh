@@ -56,7 +56,7 @@ make_prefix() {
     local settings=$root/scripts/lib/prefix.reg
     cmp -s "$settings" "$WINEPREFIX/prefix.reg" && return
     say "Making the Wine prefix ${WINEPREFIX#"$root/"}"
-    { "$WINELOADER" wineboot --init && "$WINELOADER" regedit /S "$settings"; } &>>"$wine_log" ||
+    { "$WINELOADER" wineboot --init && "$WINELOADER" regedit /S "$(windows_path "$settings")"; } &>>"$wine_log" ||
         fail "Wine cannot make its prefix; see $wine_log, remove $WINEPREFIX and try again"
     # Debian's Wine does not find its own Tahoma, the font of its dialogs.
     ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,marlett,symbol,wingding}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"

@@ -1,5 +1,4 @@
-#include <filesystem>
-
+#include "host/Ocx.h"
 #include "items/ItemPersistence.h"
 #include "runtime/Dispatch.h"
 #include "runtime/Files.h"
@@ -272,7 +271,7 @@ TEST_F(Template, AHandlerMayLoadAnotherOrRemoveTheControlMeanwhile) {
 
 // Hosts keep templates for years. This file is never to be written again.
 TEST_F(Template, TheFirstVersionsFileStillLoads) {
-    ASSERT_TRUE(Load(std::filesystem::path(__FILE__).replace_filename("Version1.template")));
+    ASSERT_TRUE(Load(BesideProgram(L"Version1.template")));
     EXPECT_EQ(Control().Text("Caption"), "Меню");
     EXPECT_EQ(Control().Long("Orientation"), orHorizontal);
     EXPECT_EQ(Control().Object("Font").Text("Name"), "Tahoma");

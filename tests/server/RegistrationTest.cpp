@@ -185,7 +185,7 @@ TEST_F(Registration, AScriptBuildsWalksAndSavesAMenu) {
 }
 
 std::string ReadmeExample() {
-    std::ifstream readme(fs::path(__FILE__).parent_path() / "../../README.md");
+    std::ifstream readme(fs::path(BesideProgram(L"README.md")));
     std::string line;
     std::string example;
     while (std::getline(readme, line) && line != "```vbscript") continue;
@@ -194,7 +194,9 @@ std::string ReadmeExample() {
 }
 
 TEST_F(Registration, TheReadmesExampleMakesAMenuBar) {
-    std::ofstream("menu.vbs") << ReadmeExample();
+    const std::string example = ReadmeExample();
+    ASSERT_THAT(example, testing::HasSubstr("SaveTemplate \"menu.template\""));
+    std::ofstream("menu.vbs") << example;
     EXPECT_EQ(Execute(L"cscript //nologo menu.vbs"), 0u);
 
     const LateBound bar = LateBound::Create(L"OxuVeyraUI.VeyraUI");
