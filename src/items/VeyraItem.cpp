@@ -263,13 +263,16 @@ void VeyraItem::SetFontStyle(bool ItemFonts::*style, bool on) {
 
 void VeyraItem::SetImage(Variant ItemImages::*role, const Variant& image) {
     // Empty, "" and 0 are no change from one another, but the client reads back the one that it gave.
-    if (std::exchange(m_Images.*role, image) == image) return;
+    const bool changed = std::exchange(m_Images.*role, image) != image;
     if (role != &ItemImages::normal) {
+        if (!changed) return;
         m_Layout.MarkDirty();
         return NotifyChanged();
     }
-    m_HasImage = image != Variant(L"") && image != Variant(0);
-    m_ImageShown = m_HasImage && Val(image.TextOrEmpty()) >= 0;
+    // Equal values need not read alike: True equals -1, yet is no number below 0.
+    const bool hadImage = std::exchange(m_HasImage, image != Variant(L"") && image != Variant(0));
+    const bool wasShown = std::exchange(m_ImageShown, m_HasImage && Val(image.TextOrEmpty()) >= 0);
+    if (!changed && hadImage == m_HasImage && wasShown == m_ImageShown) return;
     ShapeChanged();
     RequestLayout();
 }

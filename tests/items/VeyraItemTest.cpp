@@ -104,8 +104,10 @@ TEST_F(ItemProperties, ATagIsAValueOrAnObject) {
 TEST_F(ItemProperties, ANegativeImageIsThereButNotShown) {
     const Item item = Add("Row");
     const Ref row = ImplementationOf<VeyraItem>(item.Pointer());
-    const std::tuple<Variant, bool, bool> cases[] = {{-1, true, false},   {0, false, false}, {L"key", true, true},
-                                                     {L"", false, false}, {2, true, true},   {{}, false, false}};
+    // True equals -1, but its text is no number below 0.
+    const std::tuple<Variant, bool, bool> cases[] = {{-1, true, false}, {true, true, true},   {-1, true, false},
+                                                     {0, false, false}, {L"key", true, true}, {L"", false, false},
+                                                     {2, true, true},   {{}, false, false}};
     for (const auto& [image, has, shown] : cases) {
         item.Put("Image", image);
         EXPECT_EQ(std::pair(row->HasImage(), row->IsImageShown()), std::pair(has, shown)) << Narrow(image.ToText());
