@@ -9,7 +9,8 @@
 namespace veyra {
 namespace {
 
-constexpr UINT kPatienceMs = 100;
+constexpr UINT kTickMs = 100;
+constexpr int kSilentTicks = 10;
 
 thread_local MenuUser* g_MenuUser = nullptr;
 
@@ -71,7 +72,7 @@ Ref<Form> MakeDropDownForm() {
 MenuUser::MenuUser(std::function<bool()> action)
     : m_Action(std::move(action)),
       m_Hook(SetWindowsHookExW(WH_CALLWNDPROC, OnSentMessage, nullptr, GetCurrentThreadId())),
-      m_Timer(SetTimer(nullptr, 0, kPatienceMs, OnTimer)) {
+      m_Timer(SetTimer(nullptr, 0, kTickMs, OnTimer)) {
     g_MenuUser = this;
 }
 
@@ -80,15 +81,18 @@ MenuUser::~MenuUser() {
     g_MenuUser = nullptr;
 }
 
-// A menu whose owner has been destroyed waits in silence: it is open at two ticks, with no word between them.
+// A menu whose owner has been destroyed waits in silence. On a busy machine a menu may also take a few ticks to open,
+// so only a long silence ends it.
 void CALLBACK MenuUser::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
-    if (std::exchange(g_MenuUser->m_Silent, IsMenuOpen()) && IsMenuOpen()) EndMenu();
+    int& silentTicks = g_MenuUser->m_SilentTicks;
+    silentTicks = IsMenuOpen() ? silentTicks + 1 : 0;
+    if (silentTicks > kSilentTicks) EndMenu();
 }
 
 // A menu's loop says so whenever it has run out of messages.
 LRESULT CALLBACK MenuUser::OnSentMessage(int code, WPARAM wParam, LPARAM lParam) {
     if (reinterpret_cast<CWPSTRUCT*>(lParam)->message == WM_ENTERIDLE) {
-        g_MenuUser->m_Silent = false;
+        g_MenuUser->m_SilentTicks = 0;
         bool goesOn = false;
         EXPECT_NO_THROW(goesOn = g_MenuUser->m_Action());
         if (!goesOn) EndMenu();

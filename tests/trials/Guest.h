@@ -57,7 +57,7 @@ private:
     std::function<bool()> m_Action;
     Hook m_Hook;
     UINT_PTR m_Timer;
-    bool m_Silent = false;
+    int m_SilentTicks = 0;
 };
 
 }  // namespace veyra
