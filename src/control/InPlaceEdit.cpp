@@ -45,11 +45,13 @@ void InPlaceEdit::BeginEdit(VeyraItem& item, const Rect& bounds) {
     const auto editable = [&] { return item.Index() != 0 && m_Control.Host().IsAttached(); };
     if (!editable()) return;
     const ScopedValue changing(m_Changing, true);
+    // A cancelled edit goes back to what the row showed, also when the handler has written a value to start with.
+    std::wstring startText(item.Value());
     const EditOptions options = m_Control.Events().RaiseBeforeEdit(item);
     if (!editable()) return;
 
     m_Item = &item;
-    m_EditStartText = item.Value();
+    m_EditStartText = std::move(startText);
     m_EditLocked = options.locked;
     m_EditBold = item.Fonts().bold;
     m_hEditBrush.Reset(CreateSolidBrush(TranslateColor(BackColor())));

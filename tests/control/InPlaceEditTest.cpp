@@ -157,6 +157,19 @@ TEST_F(Editing, CancelRestoresTheValueOfTheItemThatWasEdited) {
     EXPECT_THAT(TakeEvents(*this), ElementsAre("Change City Value", "AfterEdit City", "Change City Value"));
 }
 
+TEST_F(Editing, CancelPutsBackTheValueFromBeforeTheEdit) {
+    bool first = true;
+    On("BeforeEdit", [&](const Event&) {
+        if (std::exchange(first, false)) m_City.Put("Value", "Paris");
+    });
+    On("AfterEdit", [](const Event& event) { event.Set(L"Cancel", true); });
+    Edit(m_City);
+    EXPECT_EQ(TextOf(FocusedEdit()), "Paris");
+    Type(L"x");
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(m_City.Text("Value"), "Rome");
+}
+
 TEST_F(Editing, TheHostMaySendTheUserBackToTheRow) {
     Edit(m_Name);
     On("AfterEdit", [&](const Event&) { m_Name.Put("Selected", true); });
