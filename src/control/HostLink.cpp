@@ -33,13 +33,19 @@ void HostLink::AttachIfPending() {
     m_Attachment.emplace(host, Link());
 }
 
+// A control that never attached has nothing to undo, and a paint must not close the menu it shows.
 void HostLink::DetachFromHost() {
+    if (!m_Attachment) return;
+    CloseOwnWindows();
+    m_Attachment.reset();
+}
+
+void HostLink::CloseOwnWindows() {
     m_Control.Menus().Cancel();
     m_Control.DropDowns().Abandon();
     m_Control.Edit().EndEdit();
     m_Control.Tracker().HideTrackTip();
     m_Control.Tips().Destroy();
-    m_Attachment.reset();
 }
 
 bool HostLink::LeaveUnlessOn(HWND containerWindow) {
@@ -53,7 +59,7 @@ bool HostLink::LeaveUnlessOn(HWND containerWindow) {
 }
 
 void HostLink::Terminate() {
-    Guarded([this] { DetachFromHost(); });
+    Guarded([this] { CloseOwnWindows(); });
     m_Attachment.reset();
     m_Self.Revoke();
 }

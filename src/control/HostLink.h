@@ -46,6 +46,8 @@ private:
         const HostLink& m_Link;
     };
 
+    // What the control shows: its menu, its drop-down list, the edit and the tips.
+    void CloseOwnWindows();
     std::optional<LRESULT> HandleHostMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void HandleRequest(UINT message, WPARAM wParam, LPARAM lParam);
     void OnActivation(bool active);

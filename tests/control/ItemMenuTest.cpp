@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Popups.h"
 #include "platform/Windows.h"
 
@@ -283,6 +285,38 @@ TEST_F(MenuBar, AHundredMenusLeaveNothingBehind) {
         LetLastMenuPass();
     });
     EXPECT_EQ(Events({"Click"}).size(), 101U);
+}
+
+// The live mode is read from the registry by each thread's first control, so this story has a thread of its own.
+void OnAThreadWithoutTheLiveMode(const std::function<void()>& story) {
+    constexpr const char* kKey = R"(SOFTWARE\Corvanthel\VeyraUI\1.0)";
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kKey, "VeyraWYSIWYG", REG_SZ, "0", 2), 0);
+    std::thread([&] {
+        OleInitialize(nullptr);
+        story();
+        OleUninitialize();
+    }).join();
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, R"(SOFTWARE\Corvanthel)");
+}
+
+// Such a control never attaches to its host, which still paints it while the menu is open.
+TEST(DesignTime, AMenuOfAControlThatTakesNoInputStaysOpenUntilTheUserClosesIt) {
+    OnAThreadWithoutTheLiveMode([] {
+        const TestForm designer({.userMode = false});
+        TestControl bar(designer.Host(), L"Bar");
+        const Item file = bar.Add("&File", ToolMenu);
+        for (const std::string& caption : kEditEntries) AddSubItem(file, caption);
+        Settle();
+        bar.ForgetEvents();
+
+        When(MenuShows(kEditEntries),
+             [&] { RedrawWindow(designer.Host().Handle(), nullptr, nullptr, RDW_INVALIDATE); });
+        When([&] { return !GetUpdateRect(designer.Host().Handle(), nullptr, FALSE); },
+             [] { ClickAt(MenuEntryPoint(1)); });
+        file.Call("PopupMenu");
+        ASSERT_TRUE(FinishSteps());
+        EXPECT_THAT(bar.Events(), ElementsAre("BeforeDropDown &File", "Click &Copy", "AfterDropDown &File"));
+    });
 }
 
 }  // namespace
