@@ -62,7 +62,8 @@ void InPlaceEdit::BeginEdit(VeyraItem& item, const Rect& bounds) {
 void InPlaceEdit::Follow(const Rect& bounds) {
     const DWORD style = GetWindowStyle(m_hEdit);
     const DWORD differences = style ^ WantedStyle();
-    if (std::exchange(m_EditBold, m_Item->Fonts().bold) != m_EditBold || (differences & kFixedStyles) != 0) {
+    const bool bold = m_Item->Fonts().bold;
+    if (std::exchange(m_EditBold, bold) != bold || (differences & kFixedStyles) != 0) {
         const ScopedValue changing(m_Changing, true);
         m_FocusRequested = m_FocusRequested || m_EditFocused;
         DestroyEditWindow();

@@ -94,6 +94,22 @@ TEST_F(Editing, EachKindGetsItsStyleAlsoInTheMiddleOfAnEdit) {
     EXPECT_THAT(Events(), IsEmpty());
 }
 
+TEST_F(Editing, EachChangeOfBoldMakesANewEditWithTheFontOfTheFirst) {
+    On("BeforeEdit", [](const Event& event) { event.Set(L"SelLength", -1); });
+    Edit(m_City);
+    const auto font = SendMessageW(FocusedEdit(), WM_GETFONT, 0, 0);
+    for (const bool bold : {true, false}) {
+        const HWND before = FocusedEdit();
+        m_City.Put("Bold", bold);
+        Settle();
+        EXPECT_NE(FocusedEdit(), before) << bold;
+        EXPECT_EQ(TextOf(FocusedEdit()), "Rome") << bold;
+        EXPECT_EQ(Selection(), std::pair(0, 0)) << bold;
+        EXPECT_EQ(SendMessageW(FocusedEdit(), WM_GETFONT, 0, 0), font) << bold;
+    }
+    EXPECT_THAT(TakeEvents(*this), IsEmpty());
+}
+
 TEST_F(Editing, TheHostSelectsLimitsAndLocks) {
     On("BeforeEdit", [](const Event& event) {
         event.Set(L"SelStart", 1);
