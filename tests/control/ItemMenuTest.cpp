@@ -2,6 +2,7 @@
 
 #include "Popups.h"
 #include "platform/Windows.h"
+#include "support/LiveModeSwitch.h"
 
 namespace veyra {
 namespace {
@@ -287,16 +288,15 @@ TEST_F(MenuBar, AHundredMenusLeaveNothingBehind) {
     EXPECT_EQ(Events({"Click"}).size(), 101U);
 }
 
-// The live mode is read from the registry by each thread's first control, so this story has a thread of its own.
+// The switch is read by each thread's first control, so this story has a thread of its own.
 void OnAThreadWithoutTheLiveMode(const std::function<void()>& story) {
-    constexpr const char* kKey = R"(SOFTWARE\Corvanthel\VeyraUI\1.0)";
-    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kKey, "VeyraWYSIWYG", REG_SZ, "0", 2), 0);
+    const LiveModeSwitch live;
+    ASSERT_TRUE(live.Set("0"));
     std::thread([&] {
         OleInitialize(nullptr);
         story();
         OleUninitialize();
     }).join();
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, R"(SOFTWARE\Corvanthel)");
 }
 
 // Such a control never attaches to its host, which still paints it while the menu is open.

@@ -3,6 +3,7 @@
 
 #include "Probe.h"
 #include "platform/Addressable.h"
+#include "support/LiveModeSwitch.h"
 
 namespace veyra {
 namespace {
@@ -221,13 +222,13 @@ TEST_F(Attachment, OnlyTheAddressOfALivingObjectOfThisThreadIsAnswered) {
 }
 
 TEST(Environment, OnlyAPlainZeroInTheRegistryTurnsTheLiveModeOff) {
-    constexpr const char* kKey = R"(SOFTWARE\Corvanthel\VeyraUI\1.0)";
+    const LiveModeSwitch live;
     const auto onNewThread = [] { return std::async(std::launch::async, IsWysiwyg).get(); };
     for (const std::string text : {"0", "00", " 0", "", "1"}) {
-        ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kKey, "VeyraWYSIWYG", REG_SZ, text.c_str(), text.size() + 1), 0);
+        ASSERT_TRUE(live.Set(text));
         EXPECT_EQ(onNewThread(), text != "0") << text;
     }
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, R"(SOFTWARE\Corvanthel)");
+    live.Remove();
     EXPECT_TRUE(onNewThread());
 }
 
