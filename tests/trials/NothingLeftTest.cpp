@@ -75,6 +75,9 @@ public:
     void Live(int number, const std::wstring& file) {
         InTurn([&] { Furnish(number, file); });
         InTurn([&] {
+            // The other thread's turn may have moved the foreground, and the news of that may still wait here. A menu
+            // that meets it after this thread has had the foreground back closes at once, so it is taken in first.
+            PumpMessages();
             Send(WM_MOUSEMOVE, "node");
             Click("option");
             ShowMenu();
